@@ -1,0 +1,150 @@
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/automation/runner.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/services.h"
+#include "options.h"
+
+namespace fs = std::filesystem;
+using namespace eng;
+
+namespace {
+
+std::optional<std::string> ReadPref(const std::string& key) {
+    if (!Prefs::HasKey(key)) return std::nullopt;
+    int v = Prefs::GetInt(key, INT_MIN);
+    if (v != INT_MIN) return std::to_string(v);
+    return Prefs::GetString(key, "");
+}
+
+void SeedPref(const std::string& key, const std::string& value) {
+    int number = 0;
+    auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (ec == std::errc() && p == value.data() + value.size()) Prefs::SetInt(key, number);
+    else Prefs::SetString(key, value);
+}
+
+// Empties a test data folder of what the game writes there, and nothing else.
+bool FreshDataDir(const std::string& dir, std::string* error) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        *error = dir + ": cannot create the data folder: " + ec.message();
+        return false;
+    }
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm", "analytics.jsonl"})
+        fs::remove(fs::path(dir) / name, ec);
+    fs::remove_all(fs::path(dir) / "cache", ec);
+    return true;
+}
+
+std::vector<std::string> AssetRoots(const rollwick::Options& options, const char* argv0) {
+    std::vector<std::string> roots = options.assetDirs;
+    std::error_code ec;
+    fs::path exeDir = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
+    // Beside an installed executable first, then the build and source trees of this checkout.
+    if (fs::is_directory(exeDir / "assets", ec)) roots.push_back((exeDir / "assets").string());
+#ifdef ROLLWICK_BUILD_ASSETS
+    roots.push_back(ROLLWICK_BUILD_ASSETS);
+#endif
+#ifdef ROLLWICK_SOURCE_ASSETS
+    roots.push_back(ROLLWICK_SOURCE_ASSETS);
+#endif
+    return roots;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    rollwick::Options options;
+    std::string error;
+    if (!rollwick::ParseOptions(argc, argv, options, &error)) {
+        std::fprintf(stderr, "rollwick: %s\nTry rollwick --help.\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(rollwick::Usage(), stdout);
+        return 0;
+    }
+    Log::SetQuiet(options.quiet);
+
+    // A malformed script fails before anything runs.
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        std::ifstream in(options.script);
+        if (!in) {
+            std::fprintf(stderr, "rollwick: %s: cannot open the script\n", options.script.c_str());
+            return 1;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        script = ParseScript(text.str(), options.script, &error);
+        if (!script) {
+            std::fprintf(stderr, "rollwick: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
+    Runtime runtime;
+    runtime.assetRoots = AssetRoots(options, argv[0]);
+    Random::Seed(options.seed);
+    Events::SetPrinting(options.headless);
+
+    Platform::Install(options.headless ? MakeHeadlessPlatform() : MakeDesktopPlatform());
+    Platform& platform = Platform::Get();
+    if (!runtime.assetRoots.empty()) platform.SetAssetFolder(runtime.assetRoots.back());
+    if (!options.lang.empty() && !platform.SetLanguageOverride(options.lang, &error)) {
+        std::fprintf(stderr, "rollwick: --lang: %s\n", error.c_str());
+        return 2;
+    }
+
+    if (options.freshDataDir && !FreshDataDir(options.dataDir, &error)) {
+        std::fprintf(stderr, "rollwick: %s\n", error.c_str());
+        return 1;
+    }
+    std::string warning;
+    std::string dataDir = ResolveDataDir(options.dataDir, &warning);
+    if (!warning.empty()) Log::Warn(warning);
+    platform.SetDataFolder(dataDir);
+    warning.clear();
+    Prefs::Open(dataDir, &warning);
+    if (!warning.empty()) Log::Warn(warning);
+
+    std::unique_ptr<ScriptRunner> runner;
+    if (script) {
+        runner = std::make_unique<ScriptRunner>(std::move(*script));
+        for (auto& [key, value] : runner->PrefSeeds()) SeedPref(key, value);
+        runner->SetPrefReader(ReadPref);
+        runtime.AddSubsystem(runner.get());
+    }
+
+    if (!runtime.scenes.LoadScene(options.scene, &error)) {
+        std::fprintf(stderr, "rollwick: cannot start: %s\n", error.c_str());
+        return 1;
+    }
+
+    if (!options.headless) {
+        std::fprintf(stderr, "rollwick: this build has no window yet; run with --headless\n");
+        return 1;
+    }
+    const double limit = options.runSeconds > 0 ? options.runSeconds : (runner ? 1e12 : 0);
+    while (!platform.quitRequested() && runtime.time.unscaledTime < limit) {
+        runtime.Frame(kHeadlessFrame);
+        if (runner && runner->finished()) break;
+    }
+    runtime.scenes.Clear();
+    Prefs::Close();
+    if (runner && runner->failed()) {
+        std::fprintf(stderr, "rollwick: %s\n", runner->failure().c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,79 @@
+#include "options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace rollwick {
+
+const char* Usage() {
+    return "Usage: rollwick [options]\n"
+           "A portrait trick-puzzle game: help Pombo roll through 36 stages.\n"
+           "\n"
+           "  --help                 show this text\n"
+           "  --headless             no window: a virtual clock runs as fast as the machine allows\n"
+           "  --script FILE          play an automation script (implies --headless)\n"
+           "  --data-dir DIR         keep progress and settings in DIR (default: the per-user folder)\n"
+           "  --fresh-data-dir DIR   like --data-dir, but start from an empty DIR (tests only: deletes it)\n"
+           "  --lang LL              language: en, ja, zh-TW, es or ko (default: the system's)\n"
+           "  --seed N               seed of the random generator (default 1)\n"
+           "  --asset-dir DIR        look for scenes, prefabs and art in DIR first (repeatable)\n"
+           "  --scene NAME           the scene to start with (default Main)\n"
+           "  --run-seconds S        headless without a script: stop after S seconds of game time\n"
+           "  --fullscreen           start in full screen\n"
+           "  --recording            recording mode: show touches\n"
+           "  --debug-physics        draw collider outlines over the frame\n"
+           "  --draw-every-frame     headless: draw every frame (benchmarks)\n"
+           "  --quiet                no diagnostic lines on stderr (errors still show)\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& out, std::string* error) {
+    auto fail = [&](const std::string& m) {
+        if (error) *error = m;
+        return false;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* name, std::string& into) {
+            if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) return false;
+            into = argv[++i];
+            (void)name;
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") out.help = true;
+        else if (arg == "--headless") out.headless = true;
+        else if (arg == "--fullscreen") out.fullscreen = true;
+        else if (arg == "--quiet") out.quiet = true;
+        else if (arg == "--recording") out.recording = true;
+        else if (arg == "--debug-physics") out.debugPhysics = true;
+        else if (arg == "--draw-every-frame") out.drawEveryFrame = true;
+        else if (arg == "--script") {
+            if (!value("--script", out.script)) return fail("--script needs a file");
+            out.headless = true;
+        } else if (arg == "--data-dir" || arg == "--fresh-data-dir") {
+            if (!value(arg.c_str(), out.dataDir)) return fail(arg + " needs a folder");
+            out.freshDataDir = arg == "--fresh-data-dir";
+        } else if (arg == "--lang") {
+            if (!value("--lang", out.lang)) return fail("--lang needs a language code such as ja");
+        } else if (arg == "--seed") {
+            if (!value("--seed", v)) return fail("--seed needs a number");
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.seed);
+            if (ec != std::errc() || p != v.data() + v.size()) return fail("--seed needs a whole number, got \"" + v + "\"");
+        } else if (arg == "--asset-dir") {
+            if (!value("--asset-dir", v)) return fail("--asset-dir needs a folder");
+            out.assetDirs.push_back(v);
+        } else if (arg == "--scene") {
+            if (!value("--scene", out.scene)) return fail("--scene needs a scene name");
+        } else if (arg == "--run-seconds") {
+            if (!value("--run-seconds", v)) return fail("--run-seconds needs a number");
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.runSeconds);
+            if (ec != std::errc() || p != v.data() + v.size() || out.runSeconds < 0)
+                return fail("--run-seconds needs a number of seconds, got \"" + v + "\"");
+        } else {
+            return fail("unknown option \"" + arg + "\"");
+        }
+    }
+    return true;
+}
+
+}  // namespace rollwick

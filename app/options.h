@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rollwick {
+
+/// The command line of the game.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool fullscreen = false;
+    bool quiet = false;
+    bool recording = false;
+    bool debugPhysics = false;
+    bool drawEveryFrame = false;
+    std::string script;
+    std::string dataDir;
+    bool freshDataDir = false;   // tests: empty the data folder first
+    std::string lang;
+    std::uint64_t seed = 1;
+    std::vector<std::string> assetDirs;
+    std::string scene = "Main";
+    double runSeconds = 0;       // headless without a script: stop after this much game time
+};
+
+/// False with a message naming the flag when the command line is wrong.
+bool ParseOptions(int argc, char** argv, Options& out, std::string* error);
+const char* Usage();
+
+}  // namespace rollwick

@@ -1,0 +1,414 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include "component.h"
+#include "math.h"
+
+namespace eng {
+
+using Json = nlohmann::json;
+
+/// Thrown by field readers; the loader adds the file, object path and field.
+struct FieldError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// What a field reader may ask of the loader.
+struct LoadContext {
+    /// Object at a path from the scene (or prefab) root; "" is the root itself.
+    std::function<GameObject*(const std::string& path)> resolvePath;
+    /// A component of the registered type, searched from the object being loaded outwards.
+    std::function<Component*(const std::string& typeName)> findComponent;
+};
+
+/// An argument from a scene binding or an event: nothing, int, float or text.
+using Arg = std::variant<std::monostate, int, float, std::string>;
+enum class ArgKind { None, Int, Float, Text };
+
+struct HandlerInfo {
+    std::string name;
+    ArgKind argKind = ArgKind::None;
+    std::function<void(Component*, const Arg&)> invoke;
+};
+
+/// A scene-configured call, such as a button's click: one or more handlers, each on a
+/// component with an optional fixed argument; or plain functions set by code.
+class Binding {
+public:
+    struct Call {
+        Handle<Component> target;
+        const HandlerInfo* handler = nullptr;
+        Arg arg;
+        std::function<void(const Arg&)> function;
+    };
+    void Add(Call call) { m_calls.push_back(std::move(call)); }
+    void AddFunction(std::function<void()> fn) {
+        m_calls.push_back({{}, nullptr, {}, [fn = std::move(fn)](const Arg&) { fn(); }});
+    }
+    void Clear() { m_calls.clear(); }
+    bool IsSet() const { return !m_calls.empty(); }
+    /// Runs every call; a fixed argument from the scene wins over the event's.
+    void Invoke(const Arg& eventArg = {}) const;
+    const std::vector<Call>& calls() const { return m_calls; }
+
+private:
+    std::vector<Call> m_calls;
+};
+
+struct RecordInfo;
+
+/// What the automation runner sees of a field: an object, a list or a nested record.
+struct FieldView {
+    GameObject* object = nullptr;
+    std::function<size_t()> size;
+    std::function<FieldView(size_t)> element;
+    const RecordInfo* record = nullptr;
+    void* recordInstance = nullptr;
+    std::string text;
+    static FieldView Text(std::string t) { FieldView v; v.text = std::move(t); return v; }
+    static FieldView Object(GameObject* o) { FieldView v; v.object = o; return v; }
+    static FieldView Record(const RecordInfo* info, void* instance) {
+        FieldView v; v.record = info; v.recordInstance = instance; return v;
+    }
+};
+
+enum class FieldKind { Bool, Int, Float, Text, Color, Vec2, Vec3, Enum, ObjectRef, ComponentRef, Binding, List, Record, Custom };
+
+/// The owner a field belongs to: a component, or a nested record's storage.
+struct FieldOwner {
+    Component* component = nullptr;
+    void* record = nullptr;
+};
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Custom;
+    std::function<void(FieldOwner, const Json&, LoadContext&)> read;
+    std::function<FieldView(FieldOwner)> view;
+};
+
+struct RecordInfo {
+    std::string name;
+    std::vector<FieldInfo> fields;
+    const FieldInfo* FindField(std::string_view name) const;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::vector<std::string> baseNames;
+    std::vector<FieldInfo> fields;
+    std::vector<HandlerInfo> handlers;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<const TypeInfo*> bases;  // filled when the registry is finalised
+    const FieldInfo* FindField(std::string_view name) const;
+    const HandlerInfo* FindHandler(std::string_view name) const;
+    bool IsA(const TypeInfo* other) const;
+};
+
+// ---- Field codecs: how a C++ type is read from scene JSON ----
+
+std::string JsonTypeName(const Json& v);
+[[noreturn]] void ThrowExpected(const char* what, const Json& got);
+
+template <class T, class = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<bool> {
+    static constexpr FieldKind kind = FieldKind::Bool;
+    static void Read(bool& out, const Json& v, LoadContext&) {
+        if (!v.is_boolean()) ThrowExpected("true or false", v);
+        out = v.get<bool>();
+    }
+    static FieldView View(bool& v) { return FieldView::Text(v ? "true" : "false"); }
+};
+template <>
+struct FieldCodec<int> {
+    static constexpr FieldKind kind = FieldKind::Int;
+    static void Read(int& out, const Json& v, LoadContext&) {
+        if (!v.is_number_integer()) ThrowExpected("a whole number", v);
+        out = v.get<int>();
+    }
+    static FieldView View(int& v) { return FieldView::Text(std::to_string(v)); }
+};
+template <>
+struct FieldCodec<float> {
+    static constexpr FieldKind kind = FieldKind::Float;
+    static void Read(float& out, const Json& v, LoadContext&) {
+        if (!v.is_number()) ThrowExpected("a number", v);
+        out = v.get<float>();
+    }
+    static FieldView View(float& v);
+};
+template <>
+struct FieldCodec<std::string> {
+    static constexpr FieldKind kind = FieldKind::Text;
+    static void Read(std::string& out, const Json& v, LoadContext&) {
+        if (!v.is_string()) ThrowExpected("a text", v);
+        out = v.get<std::string>();
+    }
+    static FieldView View(std::string& v) { return FieldView::Text(v); }
+};
+template <>
+struct FieldCodec<Vec2> {
+    static constexpr FieldKind kind = FieldKind::Vec2;
+    static void Read(Vec2& out, const Json& v, LoadContext&);
+    static FieldView View(Vec2& v);
+};
+template <>
+struct FieldCodec<Vec3> {
+    static constexpr FieldKind kind = FieldKind::Vec3;
+    static void Read(Vec3& out, const Json& v, LoadContext&);
+    static FieldView View(Vec3& v);
+};
+/// Colours: "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] with channels 0..1.
+template <>
+struct FieldCodec<Color> {
+    static constexpr FieldKind kind = FieldKind::Color;
+    static void Read(Color& out, const Json& v, LoadContext&);
+    static FieldView View(Color& v);
+};
+template <>
+struct FieldCodec<GameObject*> {
+    static constexpr FieldKind kind = FieldKind::ObjectRef;
+    static void Read(GameObject*& out, const Json& v, LoadContext& ctx);
+    static FieldView View(GameObject*& v) { return FieldView::Object(v); }
+};
+template <>
+struct FieldCodec<Binding> {
+    static constexpr FieldKind kind = FieldKind::Binding;
+    static void Read(Binding& out, const Json& v, LoadContext& ctx);
+    static FieldView View(Binding&) { return {}; }
+};
+
+/// Names for an enum, so scene files can write "Forest" as well as 1.
+template <class E>
+struct EnumNames {
+    static inline std::vector<std::pair<std::string, int>> names;
+};
+template <class E>
+void RegisterEnum(std::vector<std::pair<std::string, int>> names) { EnumNames<E>::names = std::move(names); }
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static constexpr FieldKind kind = FieldKind::Enum;
+    static void Read(E& out, const Json& v, LoadContext&) {
+        if (v.is_number_integer()) { out = static_cast<E>(v.get<int>()); return; }
+        if (v.is_string()) {
+            for (auto& [name, value] : EnumNames<E>::names)
+                if (name == v.get<std::string>()) { out = static_cast<E>(value); return; }
+            throw FieldError("unknown value \"" + v.get<std::string>() + "\"");
+        }
+        ThrowExpected("a name or a number", v);
+    }
+    static FieldView View(E& v) {
+        for (auto& [name, value] : EnumNames<E>::names)
+            if (value == int(v)) return FieldView::Text(name);
+        return FieldView::Text(std::to_string(int(v)));
+    }
+};
+
+/// A reference to a component: the path names the object, the field's type picks the component.
+template <class T>
+struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static constexpr FieldKind kind = FieldKind::ComponentRef;
+    static void Read(T*& out, const Json& v, LoadContext& ctx) {
+        GameObject* object = nullptr;
+        FieldCodec<GameObject*>::Read(object, v, ctx);
+        if (!object) { out = nullptr; return; }
+        out = object->GetComponent<T>();
+        if (!out) throw FieldError("\"" + v.get<std::string>() + "\" has no component of the field's type");
+    }
+    static FieldView View(T*& v) { return FieldView::Object(v ? &v->gameObject() : nullptr); }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static constexpr FieldKind kind = FieldKind::List;
+    static void Read(std::vector<T>& out, const Json& v, LoadContext& ctx) {
+        if (!v.is_array()) ThrowExpected("a list", v);
+        out.clear();
+        out.reserve(v.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            T item{};
+            try {
+                FieldCodec<T>::Read(item, v[i], ctx);
+            } catch (const FieldError& e) {
+                throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+            }
+            out.push_back(std::move(item));
+        }
+    }
+    static FieldView View(std::vector<T>& v) {
+        FieldView view;
+        view.size = [&v] { return v.size(); };
+        view.element = [&v](size_t i) { return FieldCodec<T>::View(v.at(i)); };
+        return view;
+    }
+};
+
+// ---- Registration ----
+
+template <class Owner, class Self>
+class FieldListBuilder {
+public:
+    explicit FieldListBuilder(std::vector<FieldInfo>& fields) : m_fields(fields) {}
+    template <class M>
+    Self& Field(const char* name, M Owner::*member) {
+        FieldInfo f;
+        f.name = name;
+        f.kind = FieldCodec<M>::kind;
+        f.read = [member](FieldOwner o, const Json& v, LoadContext& ctx) {
+            FieldCodec<M>::Read(Self::Cast(o)->*member, v, ctx);
+        };
+        f.view = [member](FieldOwner o) { return FieldCodec<M>::View(Self::Cast(o)->*member); };
+        m_fields.push_back(std::move(f));
+        return static_cast<Self&>(*this);
+    }
+
+private:
+    std::vector<FieldInfo>& m_fields;
+};
+
+/// Describes a nested record type (a plain struct inside a component's field).
+template <class R>
+class RecordBuilder : public FieldListBuilder<R, RecordBuilder<R>> {
+public:
+    explicit RecordBuilder(RecordInfo& info) : FieldListBuilder<R, RecordBuilder<R>>(info.fields) {}
+    static R* Cast(FieldOwner o) { return static_cast<R*>(o.record); }
+};
+
+/// Describes a component type: its fields and the handlers scene bindings may call.
+template <class T>
+class TypeBuilder : public FieldListBuilder<T, TypeBuilder<T>> {
+public:
+    explicit TypeBuilder(TypeInfo& info) : FieldListBuilder<T, TypeBuilder<T>>(info.fields), m_info(info) {}
+    static T* Cast(FieldOwner o) { return static_cast<T*>(o.component); }
+
+    /// Inherits the fields and handlers of a registered base type.
+    TypeBuilder& Base(const char* baseName) {
+        m_info.baseNames.push_back(baseName);
+        return *this;
+    }
+    TypeBuilder& Handler(const char* name, void (T::*fn)()) {
+        return Add(name, ArgKind::None, [fn](Component* c, const Arg&) { (static_cast<T*>(c)->*fn)(); });
+    }
+    TypeBuilder& Handler(const char* name, void (T::*fn)(int)) {
+        return Add(name, ArgKind::Int, [fn](Component* c, const Arg& a) { (static_cast<T*>(c)->*fn)(ArgAsInt(a)); });
+    }
+    TypeBuilder& Handler(const char* name, void (T::*fn)(float)) {
+        return Add(name, ArgKind::Float, [fn](Component* c, const Arg& a) { (static_cast<T*>(c)->*fn)(ArgAsFloat(a)); });
+    }
+    TypeBuilder& Handler(const char* name, void (T::*fn)(std::string)) {
+        return Add(name, ArgKind::Text, [fn](Component* c, const Arg& a) { (static_cast<T*>(c)->*fn)(ArgAsText(a)); });
+    }
+    TypeBuilder& Handler(const char* name, void (T::*fn)(const std::string&)) {
+        return Add(name, ArgKind::Text, [fn](Component* c, const Arg& a) { (static_cast<T*>(c)->*fn)(ArgAsText(a)); });
+    }
+
+    static int ArgAsInt(const Arg& a);
+    static float ArgAsFloat(const Arg& a);
+    static std::string ArgAsText(const Arg& a);
+
+private:
+    TypeBuilder& Add(const char* name, ArgKind kind, std::function<void(Component*, const Arg&)> fn) {
+        m_info.handlers.push_back({name, kind, std::move(fn)});
+        return *this;
+    }
+    TypeInfo& m_info;
+};
+
+int ArgToInt(const Arg& a);
+float ArgToFloat(const Arg& a);
+std::string ArgToText(const Arg& a);
+template <class T> int TypeBuilder<T>::ArgAsInt(const Arg& a) { return ArgToInt(a); }
+template <class T> float TypeBuilder<T>::ArgAsFloat(const Arg& a) { return ArgToFloat(a); }
+template <class T> std::string TypeBuilder<T>::ArgAsText(const Arg& a) { return ArgToText(a); }
+
+/// Every component type and record type, registered once at start-up by name.
+class ComponentRegistry {
+public:
+    static ComponentRegistry& Get();
+    TypeInfo& Add(const std::string& name, std::type_index type, std::function<std::unique_ptr<Component>()> create,
+                  bool abstract);
+    RecordInfo& AddRecord(const std::string& name, std::type_index type);
+    const TypeInfo* Find(std::string_view name);
+    const TypeInfo* Find(std::type_index type);
+    const RecordInfo* FindRecord(std::type_index type);
+    std::vector<const TypeInfo*> All();
+    /// A new component of a registered type with its type info set; null for unknown names
+    /// and abstract types.
+    std::unique_ptr<Component> Create(std::string_view name);
+
+private:
+    void Finalize();
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> m_types;
+    std::map<std::type_index, TypeInfo*> m_byType;
+    std::map<std::type_index, std::unique_ptr<RecordInfo>> m_records;
+    bool m_finalized = false;
+};
+
+template <class T>
+bool RegisterComponent(const char* name, void (*describe)(TypeBuilder<T>&)) {
+    std::function<std::unique_ptr<Component>()> create;
+    if constexpr (!std::is_abstract_v<T>) create = [] { return std::make_unique<T>(); };
+    TypeInfo& info = ComponentRegistry::Get().Add(name, typeid(T), create, std::is_abstract_v<T>);
+    TypeBuilder<T> builder(info);
+    if (describe) describe(builder);
+    return true;
+}
+
+template <class R>
+bool RegisterRecord(const char* name, void (*describe)(RecordBuilder<R>&)) {
+    RecordInfo& info = ComponentRegistry::Get().AddRecord(name, typeid(R));
+    RecordBuilder<R> builder(info);
+    describe(builder);
+    return true;
+}
+
+/// Nested records: a struct registered with RegisterRecord, read from a JSON object.
+template <class R>
+struct FieldCodec<R, std::enable_if_t<std::is_class_v<R> && std::is_default_constructible_v<R> &&
+                                      std::is_same_v<decltype(R::kIsRecord), const bool>>> {
+    static constexpr FieldKind kind = FieldKind::Record;
+    static void Read(R& out, const Json& v, LoadContext& ctx) {
+        if (!v.is_object()) ThrowExpected("an object", v);
+        const RecordInfo* info = ComponentRegistry::Get().FindRecord(typeid(R));
+        if (!info) throw FieldError("record type is not registered");
+        for (auto& [key, value] : v.items()) {
+            const FieldInfo* f = info->FindField(key);
+            if (!f) throw FieldError(key + ": unknown field");
+            try {
+                f->read(FieldOwner{nullptr, &out}, value, ctx);
+            } catch (const FieldError& e) {
+                throw FieldError(key + ": " + e.what());
+            }
+        }
+    }
+    static FieldView View(R& v) {
+        return FieldView::Record(ComponentRegistry::Get().FindRecord(typeid(R)), &v);
+    }
+};
+
+}  // namespace eng
+
+#define ENG_CONCAT_INNER(a, b) a##b
+#define ENG_CONCAT(a, b) ENG_CONCAT_INNER(a, b)
+/// Registers a component type at start-up: ENG_REGISTER(ScStageA7, [](auto& t) { t.Field("x", &ScStageA7::x); });
+#define ENG_REGISTER(Type, ...)                                                                    \
+    static const bool ENG_CONCAT(eng_registered_, __LINE__) =                                      \
+        ::eng::RegisterComponent<Type>(#Type, +[](::eng::TypeBuilder<Type>& t) { (__VA_ARGS__)(t); })
+/// Registers a nested record type: ENG_REGISTER_RECORD(Balloon, [](auto& r) { r.Field("main", &Balloon::main); });
+/// The struct declares `static constexpr bool kIsRecord = true;`.
+#define ENG_REGISTER_RECORD(Type, ...)                                                             \
+    static const bool ENG_CONCAT(eng_record_, __LINE__) =                                          \
+        ::eng::RegisterRecord<Type>(#Type, +[](::eng::RecordBuilder<Type>& r) { (__VA_ARGS__)(r); })

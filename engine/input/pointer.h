@@ -1,0 +1,80 @@
+#pragma once
+#include "../core/math.h"
+
+namespace eng {
+
+class GameObject;
+
+/// One pointer event, in screen pixels (origin top-left, y down).
+struct PointerEventData {
+    int pointerId = 0;
+    Vec2 position;
+    Vec2 pressPosition;
+    Vec2 delta;
+    bool dragging = false;
+    /// The object that took the press, and the one being dragged (null when none).
+    GameObject* pointerPress = nullptr;
+    GameObject* pointerDrag = nullptr;
+    /// Set by a handler to stop the event reaching objects further up the tree.
+    bool used = false;
+};
+
+// A component takes pointer events by implementing any of these. The router sends each
+// to the front-most object under the pointer that has a handler for it, or its parents.
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& e) = 0;
+};
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& e) = 0;
+};
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData& e) = 0;
+};
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& e) = 0;
+};
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& e) = 0;
+};
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+
+/// How the automation runner moves a pointer. The input layer provides the real one, which
+/// feeds the same path a mouse or finger takes.
+class PointerDriver {
+public:
+    virtual ~PointerDriver() = default;
+    /// Screen position of an object's centre (its collider, image or sprite bounds).
+    virtual bool ScreenPointOf(GameObject& object, Vec2& out) = 0;
+    /// Canvas units (1080 x 1920 design) to screen pixels.
+    virtual Vec2 CanvasToScreen(Vec2 canvas) = 0;
+    virtual void Down(int pointerId, Vec2 screen) = 0;
+    virtual void Move(int pointerId, Vec2 screen) = 0;
+    virtual void Up(int pointerId, Vec2 screen) = 0;
+    virtual void BackKey() = 0;
+};
+
+}  // namespace eng
