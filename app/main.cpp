@@ -40,7 +40,7 @@ bool FreshDataDir(const std::string& dir, std::string* error) {
         *error = dir + ": cannot create the data folder: " + ec.message();
         return false;
     }
-    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm", "analytics.jsonl"})
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm", "prefs.sqlite-journal", "analytics.jsonl"})
         fs::remove(fs::path(dir) / name, ec);
     fs::remove_all(fs::path(dir) / "cache", ec);
     return true;
@@ -115,8 +115,7 @@ int main(int argc, char** argv) {
     if (!warning.empty()) Log::Warn(warning);
     platform.SetDataFolder(dataDir);
     warning.clear();
-    Prefs::Open(dataDir, &warning);
-    if (!warning.empty()) Log::Warn(warning);
+    Prefs::Open(dataDir, &warning);  // logs its own warning
 
     std::unique_ptr<ScriptRunner> runner;
     if (script) {

@@ -8,7 +8,7 @@
 namespace eng {
 
 /// Where a pointer goes: a target (object path, name, Type.field[i].sub, item:TYPE), an item
-/// box slot, or a point in canvas units (1080 x 1920, origin top-left).
+/// box slot, or a point in canvas units (1080 x 1920, origin bottom-left, y up).
 struct ScriptWhere {
     enum class Kind { Target, Slot, Point };
     Kind kind = Kind::Target;

@@ -87,6 +87,18 @@ struct Affine2 {
     }
 };
 
+/// An axis-aligned rectangle: x, y is the lower-left corner (y up).
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float w_, float h_) : x(x_), y(y_), w(w_), h(h_) {}
+    constexpr Vec2 min() const { return {x, y}; }
+    constexpr Vec2 max() const { return {x + w, y + h}; }
+    constexpr Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 

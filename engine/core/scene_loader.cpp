@@ -101,7 +101,12 @@ public:
                 if (text[i] == '\n') { ++line; column = 1; } else { ++column; }
             }
             std::string what = e.what();
-            if (size_t cut = what.find("error: "); cut != std::string::npos) what = what.substr(cut + 7);
+            // Keep the reason; the position is already in front of it.
+            if (size_t cut = what.find("column "); cut != std::string::npos) {
+                if (size_t colon = what.find(": ", cut); colon != std::string::npos) what = what.substr(colon + 2);
+            } else if (size_t cut2 = what.find("] "); cut2 != std::string::npos) {
+                what = what.substr(cut2 + 2);
+            }
             throw LoadError(label + ":" + std::to_string(line) + ":" + std::to_string(column) + ": malformed JSON: " + what);
         }
     }

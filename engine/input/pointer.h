@@ -5,7 +5,7 @@ namespace eng {
 
 class GameObject;
 
-/// One pointer event, in screen pixels (origin top-left, y down).
+/// One pointer event, in screen pixels (origin bottom-left, y up, like the camera's screen).
 struct PointerEventData {
     int pointerId = 0;
     Vec2 position;
@@ -69,7 +69,7 @@ public:
     virtual ~PointerDriver() = default;
     /// Screen position of an object's centre (its collider, image or sprite bounds).
     virtual bool ScreenPointOf(GameObject& object, Vec2& out) = 0;
-    /// Canvas units (1080 x 1920 design) to screen pixels.
+    /// Canvas units (1080 x 1920 design, origin bottom-left) to screen pixels.
     virtual Vec2 CanvasToScreen(Vec2 canvas) = 0;
     virtual void Down(int pointerId, Vec2 screen) = 0;
     virtual void Move(int pointerId, Vec2 screen) = 0;

@@ -140,6 +140,23 @@ private:
 
 SequenceCore* AsSequence(TweenCore* core) { return static_cast<SequenceCore*>(core); }
 
+// A parent lays its children out when they are added, so a child sequence must be complete
+// by then, and a started timeline is fixed.
+const char* Frozen(const SequenceCore& seq) {
+    if (seq.started()) return "the sequence has already started; build it on the frame it is created";
+    if (seq.inSequence()) return "the sequence is already inside another one; fill it before adding it";
+    return nullptr;
+}
+
+const char* Refusal(const SequenceCore& seq, const TweenCore* child) {
+    if (const char* problem = Frozen(seq)) return problem;
+    if (!child || child->ended()) return "the tween has already ended";
+    if (child->started()) return "the tween has already started; add it on the frame it is created";
+    if (child->inSequence()) return "the tween is already in a sequence";
+    if (child->Contains(&seq)) return "a sequence cannot contain itself";
+    return nullptr;
+}
+
 }  // namespace
 
 Sequence CreateSequence() {
@@ -158,18 +175,7 @@ Sequence& Sequence::Add(double at, const Tween& tween, const char* what) {
     SequenceCore* seq = AsSequence(Live());
     if (!seq) return *this;
     TweenCore* child = tween.core().get();
-    const char* problem = nullptr;
-    if (seq->started())
-        problem = "the sequence has already started; build it on the frame it is created";
-    else if (!child || child->ended())
-        problem = "the tween has already ended";
-    else if (child->started())
-        problem = "the tween has already started; add it on the frame it is created";
-    else if (child->inSequence())
-        problem = "the tween is already in a sequence";
-    else if (child->Contains(seq))
-        problem = "a sequence cannot contain itself";
-    if (problem) {
+    if (const char* problem = Refusal(*seq, child)) {
         Log::Error("Sequence.", what, ": ", problem);
         return *this;
     }
@@ -200,7 +206,10 @@ Sequence& Sequence::Insert(float seconds, const Tween& tween) { return Add(secon
 
 Sequence& Sequence::AppendInterval(float seconds) {
     SequenceCore* seq = AsSequence(Live());
-    if (seq && !seq->started() && std::isfinite(seconds) && seconds > 0) {
+    if (!seq || !std::isfinite(seconds) || seconds <= 0) return *this;
+    if (const char* problem = Frozen(*seq)) {
+        Log::Error("Sequence.AppendInterval: ", problem);
+    } else {
         seq->end += seconds;
         seq->duration = seq->end;
     }
@@ -219,8 +228,8 @@ Sequence& Sequence::InsertCallback(float seconds, std::function<void()> action) 
 Sequence& Sequence::AddCallback(double at, std::function<void()> action, const char* what) {
     SequenceCore* seq = AsSequence(Live());
     if (!seq || !action) return *this;
-    if (seq->started()) {
-        Log::Error("Sequence.", what, ": the sequence has already started; build it on the frame it is created");
+    if (const char* problem = Frozen(*seq)) {
+        Log::Error("Sequence.", what, ": ", problem);
         return *this;
     }
     at = std::max(0.0, at);

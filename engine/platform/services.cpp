@@ -82,7 +82,7 @@ bool Platform::SetLanguageOverride(const std::string& code, std::string* warning
     bool wellFormed = (language.size() == 2 || language.size() == 3) && AllAlpha(language) &&
                       (split == std::string::npos || (region.size() >= 2 && region.size() <= 4 && AllAlpha(region)));
     if (!wellFormed) {
-        if (warning) *warning = "--lang " + code + ": not a language code (expected e.g. en, ja, zh-TW)";
+        if (warning) *warning = "\"" + code + "\" is not a language code (expected e.g. en, ja, zh-TW)";
         return false;
     }
     m_languageOverride = NormalizeLanguage(language, region);

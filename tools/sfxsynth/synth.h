@@ -61,7 +61,6 @@ public:
 
 private:
     double m_phase;
-    double m_triangle = 0;
 };
 
 /// Zero-delay-feedback state-variable filter: stays stable under fast cutoff sweeps.

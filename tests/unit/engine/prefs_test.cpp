@@ -207,6 +207,24 @@ void MakeBrokenPage(const fs::path& file) {
     WriteFile(file, bytes);
 }
 
+// Damage only the integrity check sees: reading every key still works.
+void MakeBrokenFreePage(const fs::path& file) {
+    std::string warning;
+    ASSERT_TRUE(eng::Prefs::Open(file.parent_path().string(), &warning)) << warning;
+    for (int i = 0; i < 300; ++i) eng::Prefs::SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+    for (int i = 0; i < 300; ++i) eng::Prefs::DeleteKey("key" + std::to_string(i));
+    eng::Prefs::Close();
+    std::string bytes = ReadFile(file);
+    // The header's first freelist trunk page (big-endian at offset 32) gets a wild next-trunk link.
+    auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    size_t trunk = (at(32) << 24) | (at(33) << 16) | (at(34) << 8) | at(35);
+    ASSERT_GT(trunk, 1u);
+    size_t offset = (trunk - 1) * 4096;
+    ASSERT_LT(offset + 4, bytes.size());
+    bytes.replace(offset, 4, "\x7f\xff\xff\xff", 4);
+    WriteFile(file, bytes);
+}
+
 TEST_F(PrefsTest, BadFileIsMovedAsideUntouched) {
     const BadFile cases[] = {
         {"text", [](const fs::path& f) { WriteFile(f, "ClearedStageNum=30\n"); }, "is not an SQLite database"},
@@ -214,6 +232,7 @@ TEST_F(PrefsTest, BadFileIsMovedAsideUntouched) {
         {"foreign database with its log", MakeForeignDatabaseWithLog, "is not a Rollwick preferences file"},
         {"newer format", MakeNewerPrefs, "was written by a newer game \\(format 2"},
         {"broken page", MakeBrokenPage, "is damaged|fails the integrity check"},
+        {"broken free page", MakeBrokenFreePage, "fails the integrity check"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.what);

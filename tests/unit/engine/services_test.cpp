@@ -201,7 +201,7 @@ TEST_F(ServicesTest, LanguageOverrideIsNormalisedOrRefused) {
         EXPECT_EQ(platform.SetLanguageOverride(c.code, &warning), c.language != nullptr) << c.code;
         EXPECT_EQ(platform.language(), c.language ? c.language : "fr") << c.code;
         if (!c.language) {
-            EXPECT_THAT(warning, ContainsRegex(std::string("^--lang ") + c.code + ": "));
+            EXPECT_EQ(warning, "\"" + std::string(c.code) + "\" is not a language code (expected e.g. en, ja, zh-TW)");
         }
     }
     EXPECT_TRUE(platform.SetLanguageOverride("", nullptr));

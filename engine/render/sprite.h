@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+#include "../core/math.h"
+#include "../core/registry.h"
+
+namespace eng {
+
+struct Texture;
+
+/// A cooked picture: a region of a texture plus its geometry in canvas units (SVG user
+/// units: a 100 x 100 sprite covers 1 x 1 world unit at scale 1, or 100 x 100 UI units).
+struct Sprite {
+    std::string name;            // "street/lamp.svg#lamp", or "street/lamp.svg" for a whole file
+    Vec2 size;                   // native size, canvas units
+    Vec2 pivot{0.5f, 0.5f};      // normalised, (0, 0) bottom-left
+    float border[4] = {0, 0, 0, 0};  // 9-slice insets, canvas units: left, bottom, right, top
+    Texture* texture = nullptr;  // null until a renderer has loaded it
+    Rect uv;                     // the region in the texture, pixels of its 1x variant
+};
+
+/// The sprites the build cooked, by name. Names are "<file>.svg" or "<file>.svg#<element id>"
+/// relative to assets/sprites/.
+class Sprites {
+public:
+    /// Null with a message naming the file (and the element id) when there is no such sprite.
+    static const Sprite* Find(const std::string& name, std::string* error);
+};
+
+/// A scene field naming a sprite; a missing sprite fails the scene load.
+class SpriteRef {
+public:
+    SpriteRef() = default;
+    explicit SpriteRef(const Sprite* sprite) : m_sprite(sprite) {}
+    const Sprite* get() const { return m_sprite; }
+    const Sprite* operator->() const { return m_sprite; }
+    explicit operator bool() const { return m_sprite != nullptr; }
+    bool operator==(const SpriteRef& o) const { return m_sprite == o.m_sprite; }
+
+private:
+    const Sprite* m_sprite = nullptr;
+};
+
+template <>
+struct FieldCodec<SpriteRef> {
+    static constexpr FieldKind kind = FieldKind::Custom;
+    static void Read(SpriteRef& out, const Json& v, LoadContext&) {
+        if (v.is_null()) { out = SpriteRef(); return; }
+        if (!v.is_string()) ThrowExpected("a sprite name such as \"street/lamp.svg#lamp\"", v);
+        std::string error;
+        const Sprite* s = Sprites::Find(v.get<std::string>(), &error);
+        if (!s) throw FieldError(error);
+        out = SpriteRef(s);
+    }
+    static FieldView View(SpriteRef& v) { return FieldView::Text(v ? v->name : std::string()); }
+};
+
+}  // namespace eng
