@@ -9,18 +9,28 @@ class GameObject;
 struct PointerEventData {
     int pointerId = 0;
     Vec2 position;
+    /// Where the pointer went down. Begin drag fires past the threshold, so its position is
+    /// already a few pixels away from this.
     Vec2 pressPosition;
+    /// Movement since the previous event of this pointer.
     Vec2 delta;
     bool dragging = false;
     /// The object that took the press, and the one being dragged (null when none).
     GameObject* pointerPress = nullptr;
     GameObject* pointerDrag = nullptr;
-    /// Set by a handler to stop the event reaching objects further up the tree.
+    /// The front-most object under the pointer now (null over nothing).
+    GameObject* pointerEnter = nullptr;
+    /// Set by a handler to keep the event from the later components of the same object.
     bool used = false;
 };
 
+enum class PointerEventKind { Down, Up, Click, Enter, Exit, BeginDrag, Drag, EndDrag };
+const char* ToString(PointerEventKind kind);
+
 // A component takes pointer events by implementing any of these. The router sends each
-// to the front-most object under the pointer that has a handler for it, or its parents.
+// to the front-most object under the pointer that has a handler for it, or else to the
+// nearest parent that has one; every handler component on that object hears it.
+// Enter and exit go to each object the pointer newly covers or leaves, parents included.
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;
@@ -60,6 +70,15 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+
+/// Optional, beside the handler interfaces: a component that implements many of them but
+/// wants only some events (a PointerTarget with only "click" bound) says so here, so the
+/// others pass on to its parents instead of stopping at it.
+class IPointerEventFilter {
+public:
+    virtual ~IPointerEventFilter() = default;
+    virtual bool TakesPointerEvent(PointerEventKind kind) const = 0;
 };
 
 /// How the automation runner moves a pointer. The input layer provides the real one, which
