@@ -3,25 +3,13 @@
 #include <algorithm>
 
 #include "component.h"
+#include "guarded.h"
 #include "log.h"
 #include "registry.h"
 #include "runtime.h"
 #include "scene.h"
 
 namespace eng {
-
-namespace {
-
-template <class Fn>
-void Guarded(Component& c, const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(what, " of ", c.TypeName(), " on ", c.gameObject().Path(), " threw: ", e.what());
-    }
-}
-
-}  // namespace
 
 // ---- Transform ----
 

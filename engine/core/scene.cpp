@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "component.h"
+#include "guarded.h"
 #include "log.h"
 #include "runtime.h"
 #include "scene_loader.h"
@@ -11,15 +12,6 @@
 namespace eng {
 
 namespace {
-
-template <class Fn>
-void Guarded(Component& c, const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(what, " of ", c.TypeName(), " on ", c.gameObject().Path(), " threw: ", e.what());
-    }
-}
 
 void WalkTree(GameObject& object, const std::function<void(GameObject&)>& fn) {
     fn(object);
