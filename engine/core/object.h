@@ -162,6 +162,7 @@ public:
 
     /// Used by routines and tweens to learn quickly whether anything is tied to this object.
     int& linkCount() { return m_linkCount; }
+    int linkCount() const { return m_linkCount; }
 
 private:
     friend class Transform;

@@ -148,7 +148,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopOwnedBy(const GameObject* object) {
-    if (!object || const_cast<GameObject*>(object)->linkCount() == 0) return;
+    if (!object || object->linkCount() == 0) return;
     for (auto& r : m_records) {
         if (r->finished || r->ownerObject != object) continue;
         if (r->running) r->stopRequested = true;

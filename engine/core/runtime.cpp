@@ -75,8 +75,9 @@ void Runtime::Frame(double dt) {
     }
     scenes.RunPendingStarts();
     scenes.Update();
-    routines.Resume(time.deltaTime, dt, time.frameCount);
+    // Tweens first: a routine waiting a tween's duration then finds it finished.
     tweens->Advance(time.deltaTime, dt);
+    routines.Resume(time.deltaTime, dt, time.frameCount);
     scenes.LateUpdate();
     scenes.FlushDestroyed();               // nothing is walking the tree any more
     for (Subsystem* s : std::vector<Subsystem*>(m_subsystems)) s->EndFrame();

@@ -53,8 +53,8 @@ public:
     void RemoveSubsystem(Subsystem* subsystem);
     const std::vector<Subsystem*>& subsystems() const { return m_subsystems; }
 
-    /// One frame of dt seconds (unscaled): input, fixed steps, Update, routines, tweens,
-    /// LateUpdate, destroy flush, unloads, draw.
+    /// One frame of dt seconds (unscaled): unloads, input, fixed steps, Update, tweens,
+    /// routines, LateUpdate, destroy flush, draw.
     void Frame(double dt);
 
     // Called by objects as they change state.

@@ -8,6 +8,7 @@
 #include "log.h"
 #include "runtime.h"
 #include "scene_loader.h"
+#include "../motion/tween.h"
 
 namespace eng {
 
@@ -274,6 +275,9 @@ void SceneManager::DestroyNow(GameObject* object) {
             rt.NotifyComponentDestroyed(*c);
         }
         rt.routines.StopOwnedBy(o);
+        // Inactive objects heard nothing when they went off; their tweens end here, while
+        // the object still exists for OnKill.
+        if (rt.tweens) rt.tweens->KillOwnedBy(o);
     }
     if (Transform* p = object->m_transform.m_parent) {
         auto& v = p->m_children;

@@ -124,10 +124,9 @@ private:
             if (item.tween) {
                 if (!item.tween->ended()) item.tween->Seek(to - item.at);
             } else if (!quiet && (item.at > from || (inclusive && item.at >= from)) && item.at <= to) {
+                // A callback that completes the sequence plays on from here, not from `from` again.
                 m_head = item.at;
                 if (!Fire(item.callback)) return;
-                // The callback moved the timeline itself (Complete, Kill(true)): this move is stale.
-                if (m_head != item.at) return;
             }
         }
         m_head = to;

@@ -1,7 +1,8 @@
 #include "tween.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <type_traits>
 
 #include "../core/log.h"
 #include "../core/object.h"

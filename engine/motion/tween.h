@@ -28,7 +28,7 @@ public:
     Tween& SetEase(AnimationCurve curve);
     /// Seconds before the tween starts and reads its start value.
     Tween& SetDelay(float seconds);
-    /// count: total plays, -1 for ever.
+    /// count: total plays (0 counts as 1), -1 for ever.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     /// Plays in real time, unaffected by the time scale.
     Tween& SetUpdateUnscaled(bool unscaled = true);
@@ -54,6 +54,7 @@ public:
 
     /// Not yet ended: waiting for its delay, playing or paused.
     bool IsActive() const;
+    /// Active and not paused.
     bool IsPlaying() const;
     bool IsComplete() const;
     /// Seconds played since it started, all loops together (the delay not counted).

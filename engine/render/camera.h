@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "../core/component.h"
 #include "../core/math.h"
 
@@ -6,7 +8,9 @@ namespace eng {
 
 /// An orthographic camera looking down -z. World units; orthographicSize is half the visible
 /// height (9.6 shows 19.2 units). Screen points are pixels, origin bottom-left, y up;
-/// viewport points are 0..1 over the camera's viewport rect.
+/// viewport points are 0..1 over the camera's viewport rect. The camera looks from its
+/// object's world position; its rotation is not used.
+/// Scene fields: orthographicSize, backgroundColor, depth.
 class Camera : public Component {
 public:
     float orthographicSize = 9.6f;
@@ -36,6 +40,9 @@ public:
         Vec3 direction{0, 0, 1};
     };
     Ray ScreenPointToRay(Vec2 screen) const;
+
+    /// Every enabled camera, in the order they were enabled.
+    static const std::vector<Camera*>& all();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "../core/math.h"
 #include "../core/registry.h"
@@ -16,15 +17,35 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};      // normalised, (0, 0) bottom-left
     float border[4] = {0, 0, 0, 0};  // 9-slice insets, canvas units: left, bottom, right, top
     Texture* texture = nullptr;  // null until a renderer has loaded it
-    Rect uv;                     // the region in the texture, pixels of its 1x variant
+    Rect uv;                     // the region in the texture, pixels of its 1x variant, x right and y DOWN from the top-left
+    int page = -1;               // the texture page (Sprites::Page) it lives on
+
+    bool HasBorder() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
+};
+
+/// One texture page the build cooked: the same picture at one and two pixels per canvas unit.
+struct SpritePage {
+    std::string file1x;          // absolute paths of the PNGs
+    std::string file2x;
+    int width = 0, height = 0;   // 1x pixels
 };
 
 /// The sprites the build cooked, by name. Names are "<file>.svg" or "<file>.svg#<element id>"
-/// relative to assets/sprites/.
+/// relative to assets/sprites/. The catalogue is the union of sprites/manifest.json in every
+/// asset folder of the current runtime (the first folder that has a name wins); it needs no
+/// renderer, so headless runs check scene files exactly as windowed ones do.
 class Sprites {
 public:
     /// Null with a message naming the file (and the element id) when there is no such sprite.
     static const Sprite* Find(const std::string& name, std::string* error);
+    static const SpritePage* Page(int page);
+    static int PageCount();
+    /// Every sprite on a page, so a renderer can bind the page's texture to all of them.
+    static void BindPageTexture(int page, Texture* texture);
+    /// Forgets textures bound by a renderer that is going away.
+    static void UnbindTextures();
+    /// Reads the manifests again on the next Find (the asset folders changed).
+    static void Reload();
 };
 
 /// A scene field naming a sprite; a missing sprite fails the scene load.

@@ -81,13 +81,13 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 void PrintReport(std::ostream& out, const std::vector<std::string>& keys, const std::vector<Clip>& readBack) {
     char line[256];
-    std::snprintf(line, sizeof line, "%-22s %8s %3s %10s %9s %9s %10s\n", "sound", "seconds", "ch", "peak dBFS",
-                  "rms dBFS", "dc", "edges");
+    std::snprintf(line, sizeof line, "%-22s %8s %3s %10s %9s %9s %9s %9s\n", "sound", "seconds", "ch", "peak dBFS",
+                  "rms dBFS", "dc", "first", "last ms");
     out << line;
     for (size_t i = 0; i < keys.size(); ++i) {
         ClipStats s = Measure(readBack[i]);
-        std::snprintf(line, sizeof line, "%-22s %8.3f %3d %10.2f %9.2f %9.6f %10.6f", keys[i].c_str(), s.seconds,
-                      readBack[i].Channels(), s.peakDb, s.rmsDb, s.dcOffset, std::max(s.edgeStart, s.edgeEnd));
+        std::snprintf(line, sizeof line, "%-22s %8.3f %3d %10.2f %9.2f %9.6f %9.6f %9.6f", keys[i].c_str(), s.seconds,
+                      readBack[i].Channels(), s.peakDb, s.rmsDb, s.dcOffset, s.edgeStart, s.edgeEnd);
         out << line;
         if (keys[i] == kMusicKey) {
             std::snprintf(line, sizeof line, "   loop seam jump %.5f (largest step inside %.5f)", s.seamJump, s.maxStep);
@@ -100,13 +100,17 @@ void PrintReport(std::ostream& out, const std::vector<std::string>& keys, const 
 void DrawPictures(const fs::path& dir, const std::vector<std::string>& keys, const std::vector<Clip>& clips) {
     EnsureDirectory(dir);
     std::vector<SheetEntry> entries;
+    std::vector<std::future<void>> jobs;
     for (size_t i = 0; i < keys.size(); ++i) {
         entries.push_back({keys[i], &clips[i]});
-        bool music = keys[i] == kMusicKey;
-        Image tile(music ? 1600 : 800, music ? 400 : 360);
-        DrawSoundTile(tile, 0, 0, tile.Width(), tile.Height(), keys[i], clips[i]);
-        WriteFileBytes(dir / (keys[i] + ".png"), EncodePng(tile));
+        jobs.push_back(std::async(std::launch::async, [&, i] {
+            bool music = keys[i] == kMusicKey;
+            Image tile(music ? 1600 : 800, music ? 400 : 360);
+            DrawSoundTile(tile, 0, 0, tile.Width(), tile.Height(), keys[i], clips[i]);
+            WriteFileBytes(dir / (keys[i] + ".png"), EncodePng(tile));
+        }));
     }
+    for (auto& job : jobs) job.get();
     WriteFileBytes(dir / "waveforms.png", EncodePng(ContactSheet(entries, 6, 260, 150)));
 }
 
@@ -134,11 +138,25 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
         // Each sound is independent, so they render side by side.
         auto renderStart = std::chrono::steady_clock::now();
-        std::vector<std::future<Clip>> jobs;
-        for (const std::string& key : keys)
-            jobs.push_back(std::async(std::launch::async, [key] { return RenderSound(key); }));
+        struct Rendered {
+            Clip clip;
+            double seconds;
+        };
+        std::vector<std::future<Rendered>> jobs;
+        for (const std::string& key : keys) {
+            jobs.push_back(std::async(std::launch::async, [key] {
+                auto start = std::chrono::steady_clock::now();
+                Clip clip = RenderSound(key);
+                return Rendered{std::move(clip), SecondsSince(start)};
+            }));
+        }
         std::vector<Clip> clips;
-        for (auto& job : jobs) clips.push_back(job.get());
+        double workSeconds = 0;
+        for (auto& job : jobs) {
+            Rendered r = job.get();
+            clips.push_back(std::move(r.clip));
+            workSeconds += r.seconds;
+        }
         double renderSeconds = SecondsSince(renderStart);
 
         auto writeStart = std::chrono::steady_clock::now();
@@ -155,11 +173,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         PrintReport(out, keys, readBack);
         auto pictureStart = std::chrono::steady_clock::now();
         DrawPictures(o.pictureDir, keys, readBack);
-        char line[200];
+        char line[320];
         std::snprintf(line, sizeof line,
-                      "rendered %zu sounds in %.3f s; wrote %.1f MB in %.3f s; drew pictures in %.3f s into %s\n",
-                      keys.size(), renderSeconds, bytes / 1e6, writeSeconds, SecondsSince(pictureStart),
-                      o.pictureDir.c_str());
+                      "rendered %zu sounds in %.3f s (%.3f s summed over the sounds); wrote %.1f MB in %.3f s; "
+                      "drew pictures in %.3f s into %s\n",
+                      keys.size(), renderSeconds, workSeconds, bytes / 1e6,
+                      writeSeconds, SecondsSince(pictureStart), o.pictureDir.c_str());
         out << line;
         return 0;
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "loop_bus.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sfx {
@@ -29,6 +30,15 @@ void LoopBus::Place(const Track& note, double atSeconds, double gain, const Send
     }
 }
 
+void LoopBus::Add(const LoopBus& other) {
+    for (size_t i = 0; i < m_frames && i < other.m_frames; ++i) {
+        m_left[i] += other.m_left[i];
+        m_right[i] += other.m_right[i];
+        m_roomSend[i] += other.m_roomSend[i];
+        m_echoSend[i] += other.m_echoSend[i];
+    }
+}
+
 Clip LoopBus::Mixdown(double echoSeconds, double echoFeedback, double roomSize, double roomLevel) const {
     Clip out;
     out.left = m_left;
@@ -36,17 +46,18 @@ Clip LoopBus::Mixdown(double echoSeconds, double echoFeedback, double roomSize, 
     Echo echoLeft(echoSeconds, echoFeedback, 2600);
     Echo echoRight(echoSeconds * 1.5, echoFeedback * 0.8, 2200);
     Reverb room(roomSize, 0.45);
-    // The first lap only fills the echo and room with the loop's own tail.
-    for (int lap = 0; lap < 2; ++lap) {
-        for (size_t i = 0; i < m_frames; ++i) {
-            double wetL = 0, wetR = 0;
-            room.Process(m_roomSend[i], wetL, wetR);
-            double echoL = echoLeft.Process(m_echoSend[i]);
-            double echoR = echoRight.Process(m_echoSend[i]);
-            if (lap == 1) {
-                out.left[i] += float(wetL * roomLevel + echoL * 0.8 + echoR * 0.2);
-                out.right[i] += float(wetR * roomLevel + echoR * 0.8 + echoL * 0.2);
-            }
+    // Warm the echo and room up on the end of the loop first, so that they already carry its tail
+    // when the kept lap starts: then the last sample leads straight into the first.
+    size_t warmUp = std::min(m_frames, ToFrames(8.0));
+    for (size_t n = 0; n < warmUp + m_frames; ++n) {
+        size_t i = (m_frames - warmUp + n) % m_frames;
+        double wetL = 0, wetR = 0;
+        room.Process(m_roomSend[i], wetL, wetR);
+        double echoL = echoLeft.Process(m_echoSend[i]);
+        double echoR = echoRight.Process(m_echoSend[i]);
+        if (n >= warmUp) {
+            out.left[i] += float(wetL * roomLevel + echoL * 0.8 + echoR * 0.2);
+            out.right[i] += float(wetR * roomLevel + echoR * 0.8 + echoL * 0.2);
         }
     }
     return out;

@@ -48,10 +48,8 @@ ClipStats Measure(const Clip& clip) {
         for (float v : t) energy += double(v) * v;
         count += t.size();
         stats.dcOffset = std::max(stats.dcOffset, std::abs(Mean(t)));
-        for (size_t i = 0; i < edge; ++i) {
-            stats.edgeStart = std::max(stats.edgeStart, double(std::abs(t[i])));
-            stats.edgeEnd = std::max(stats.edgeEnd, double(std::abs(t[t.size() - 1 - i])));
-        }
+        stats.edgeStart = std::max(stats.edgeStart, double(std::abs(t.front())));
+        for (size_t i = 0; i < edge; ++i) stats.edgeEnd = std::max(stats.edgeEnd, double(std::abs(t[t.size() - 1 - i])));
         stats.seamJump = std::max(stats.seamJump, double(std::abs(t.back() - t.front())));
         for (size_t i = 1; i < t.size(); ++i) stats.maxStep = std::max(stats.maxStep, double(std::abs(t[i] - t[i - 1])));
     }
@@ -92,22 +90,22 @@ void TrimTail(Track& track, double thresholdDb) {
     track.resize(end);
 }
 
-Clip FinishEffect(Track raw, const FinishSpec& spec) {
+Clip FinishEffect(Track raw, const FinishParams& params) {
     RemoveDc(raw);
     TrimTail(raw, -66.0);
-    FadeEdges(raw, spec.fadeIn, spec.fadeOut);
+    FadeEdges(raw, params.fadeIn, params.fadeOut);
     double peak = Peak(raw);
     double rms = Rms(raw);
     if (peak > 0) {
-        double gain = DbToGain(spec.peakDb) / peak;
-        double rmsLimit = DbToGain(spec.maxRmsDb);
+        double gain = DbToGain(params.peakDb) / peak;
+        double rmsLimit = DbToGain(params.maxRmsDb);
         if (rms * gain > rmsLimit) gain = rmsLimit / rms;
         Scale(raw, gain);
     }
     // Fading after the mean was removed leaves a sliver of offset: take it out with the same
     // window the fades used, so the edges stay silent and no step appears.
     Track window(raw.size(), 1.0f);
-    FadeEdges(window, spec.fadeIn, spec.fadeOut);
+    FadeEdges(window, params.fadeIn, params.fadeOut);
     double windowSum = 0;
     for (float w : window) windowSum += w;
     double offset = windowSum > 0 ? Mean(raw) * double(raw.size()) / windowSum : 0.0;

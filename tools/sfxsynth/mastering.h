@@ -9,14 +9,14 @@ struct ClipStats {
     double peakDb = -240;
     double rmsDb = -240;
     double dcOffset = 0;      ///< largest per-channel mean, full scale = 1
-    double edgeStart = 0;     ///< largest |sample| in the first millisecond
-    double edgeEnd = 0;       ///< largest |sample| in the last millisecond
+    double edgeStart = 0;     ///< |first sample|: a clip must start from silence
+    double edgeEnd = 0;       ///< largest |sample| in the last millisecond: it must have faded out
     double seamJump = 0;      ///< |last - first| sample, the step a loop makes when it wraps
     double maxStep = 0;       ///< largest step between neighbouring samples inside the clip
 };
 ClipStats Measure(const Clip& clip);
 
-struct FinishSpec {
+struct FinishParams {
     double peakDb = -3.0;
     /// Sustained sounds stay no louder than this, whatever their peak.
     double maxRmsDb = -15.0;
@@ -25,7 +25,7 @@ struct FinishSpec {
 };
 
 /// Turns a raw effect track into a clean clip: DC removed, edges faded to silence, level set.
-Clip FinishEffect(Track raw, const FinishSpec& spec);
+Clip FinishEffect(Track raw, const FinishParams& params);
 /// For a seamless loop: removes DC without touching the edges and sets the peak level.
 void FinishLoop(Clip& clip, double peakDb);
 

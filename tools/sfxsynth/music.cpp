@@ -1,6 +1,7 @@
 #include "music.h"
 
 #include <cmath>
+#include <future>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -132,14 +133,14 @@ void AddBass(LoopBus& bus, int bar, const Chord& chord) {
     double barStart = bar * kBar;
     if (bar == kMusicBars - 1) {
         for (const ScoreNote& n : ParseBar(kLastBarBass))
-            bus.Place(Bass(MidiToHz(n.midi), n.length * kEighth - 0.03), barStart + n.at * kEighth, 0.5, {});
+            bus.Place(Bass(MidiToHz(n.midi), n.length * kEighth - 0.03), barStart + n.at * kEighth, 0.6, {});
         return;
     }
     int base = Above(chord.root, 40);   // E2 .. D#3
     bool second = bar >= kMusicBars / 2;
     for (const BassStep& s : second ? std::span<const BassStep>(kBassB) : std::span<const BassStep>(kBassA)) {
         double hz = MidiToHz(ChordTone(chord, base, s.degree));
-        bus.Place(Bass(hz, s.length * kEighth), barStart + s.at * kEighth, 0.5, {});
+        bus.Place(Bass(hz, s.length * kEighth), barStart + s.at * kEighth, 0.6, {});
     }
 }
 
@@ -153,7 +154,7 @@ void AddChords(LoopBus& bus, int bar, const Chord& chord, Random& rng) {
             double at = barStart + offbeat * kEighth + 0.009 * k + rng.Range(-0.004, 0.004);
             double pan = (degree - 1) * 0.35;
             bus.Place(Pluck(MidiToHz(ChordTone(chord, base, degree)), 0.32, rng.Next(), 0.4), at,
-                      rng.Range(0.17, 0.21), {.pan = pan, .room = 0.3});
+                      rng.Range(0.5, 0.6), {.pan = pan, .room = 0.3});
         }
     }
 }
@@ -164,19 +165,19 @@ void AddArpeggio(LoopBus& bus, int bar, const Chord& chord) {
     const int shape[] = {0, 1, 2, 3, 2, 1, 2, 1};
     for (int i = 0; i < 8; ++i)
         bus.Place(Mallet(MidiToHz(ChordTone(chord, base, shape[i])), 0.35, 0.6), barStart + i * kEighth,
-                  i % 2 ? 0.07 : 0.1, {.pan = 0.5, .room = 0.35, .echo = 0.1});
+                  i % 2 ? 0.28 : 0.38, {.pan = 0.5, .room = 0.35, .echo = 0.1});
 }
 
 void AddDrums(LoopBus& bus, int bar, Random& rng) {
     double barStart = bar * kBar;
     auto at = [&](double eighth) { return barStart + eighth * kEighth; };
     bool lastOfHalf = bar == 7 || bar == kMusicBars - 1;
-    for (double beat : {0.0, 4.0}) bus.Place(Kick(), at(beat), 0.75, {});
-    if (bar % 2 == 1 && !lastOfHalf) bus.Place(Kick(), at(7), 0.5, {});
+    for (double beat : {0.0, 4.0}) bus.Place(Kick(), at(beat), 0.6, {});
+    if (bar % 2 == 1 && !lastOfHalf) bus.Place(Kick(), at(7), 0.4, {});
     for (double beat : {2.0, 6.0}) bus.Place(Snare(rng.Next()), at(beat), 0.32, {.room = 0.2});
     for (int i = 0; i < 8; ++i) {
         bool open = i == 7 && bar % 4 == 3 && !lastOfHalf;
-        double gain = (i % 2 ? 0.11 : 0.07) * rng.Range(0.85, 1.1);
+        double gain = (i % 2 ? 0.18 : 0.11) * rng.Range(0.85, 1.1);
         bus.Place(Hat(rng.Next(), open), at(i) + rng.Range(-0.003, 0.003), gain, {.pan = 0.3});
     }
     if (bar == 0 || bar == kMusicBars / 2) {
@@ -229,19 +230,37 @@ std::vector<ScoreNote> ParseBar(std::string_view text, double eighths) {
     return notes;
 }
 
+Clip RenderMusicParts(unsigned parts) {
+    // Each part renders on its own bus and thread, from its own noise, so muting one leaves the
+    // others exactly as they were.
+    auto part = [](unsigned which) {
+        LoopBus bus(MusicLoopSeconds());
+        Random rng(which);
+        for (int bar = 0; bar < kMusicBars; ++bar) {
+            Chord chord = ParseChord(kChords[bar]);
+            bool secondHalf = bar >= kMusicBars / 2;
+            switch (which) {
+            case kPartMelody: AddMelody(bus, bar, secondHalf); break;
+            case kPartBass: AddBass(bus, bar, chord); break;
+            case kPartChords: AddChords(bus, bar, chord, rng); break;
+            case kPartArpeggio:
+                if (secondHalf && bar != kMusicBars - 1) AddArpeggio(bus, bar, chord);
+                break;
+            case kPartDrums: AddDrums(bus, bar, rng); break;
+            }
+        }
+        return bus;
+    };
+    std::vector<std::future<LoopBus>> jobs;
+    for (unsigned which = 1; which < kAllMusicParts; which <<= 1)
+        if (parts & which) jobs.push_back(std::async(std::launch::async, part, which));
+    LoopBus mix(MusicLoopSeconds());
+    for (auto& job : jobs) mix.Add(job.get());
+    return mix.Mixdown(kEighth * 3, 0.32, 0.55, 0.3);
+}
+
 Clip RenderMusic() {
-    LoopBus bus(MusicLoopSeconds());
-    Random rng(7);
-    for (int bar = 0; bar < kMusicBars; ++bar) {
-        Chord chord = ParseChord(kChords[bar]);
-        bool secondHalf = bar >= kMusicBars / 2;
-        AddMelody(bus, bar, secondHalf);
-        AddBass(bus, bar, chord);
-        AddChords(bus, bar, chord, rng);
-        if (secondHalf && bar != kMusicBars - 1) AddArpeggio(bus, bar, chord);
-        AddDrums(bus, bar, rng);
-    }
-    Clip clip = bus.Mixdown(kEighth * 3, 0.32, 0.55, 0.3);
+    Clip clip = RenderMusicParts(kAllMusicParts);
     FinishLoop(clip, -3.0);
     return clip;
 }

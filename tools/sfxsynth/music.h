@@ -15,6 +15,18 @@ double MusicLoopSeconds();
 /// The game's one tune, a seamless stereo loop.
 Clip RenderMusic();
 
+/// The instrument groups of the arrangement, for rendering some of them alone (to balance the mix).
+enum MusicPart : unsigned {
+    kPartMelody = 1u << 0,
+    kPartBass = 1u << 1,
+    kPartChords = 1u << 2,
+    kPartArpeggio = 1u << 3,
+    kPartDrums = 1u << 4,
+    kAllMusicParts = 0x1f,
+};
+/// Only the parts in `parts`, at their levels in the full mix (not normalised).
+Clip RenderMusicParts(unsigned parts);
+
 /// One note of a part: start and length in eighths from the start of the bar, pitch as MIDI.
 struct ScoreNote {
     double at;

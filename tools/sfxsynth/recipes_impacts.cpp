@@ -11,22 +11,23 @@ namespace sfx {
 
 namespace {
 
-// The hero bumps into something: a falling, wobbling tone, like a rubber ball squashing.
+// The hero bumps into something: a short falling "bonk" with a quick wobble, like a rubber ball
+// squashing, pitched high enough to carry on a phone's small speaker.
 Track RubberBump(double fromHz, double toHz, double decay, double wobble, double knock) {
-    Track t = Tone({.seconds = decay * 4.0, .hz = fromHz, .toHz = toHz, .glide = decay, .attack = 0.003,
-                    .decay = decay, .vibratoHz = 24, .vibratoSemis = wobble, .vibratoDecay = decay * 0.8,
-                    .fmRatio = 1.0, .fmIndex = knock, .fmDecay = 0.015});
-    MixInto(t, Noise({.seconds = 0.05, .seed = 61, .attack = 0.0008, .decay = 0.01, .filter = FilterKind::Low,
-                      .cutoffHz = 500}), 0, 0.5);
+    Track t = Tone({.seconds = decay * 5.0, .hz = fromHz, .toHz = toHz, .glide = decay * 0.8, .attack = 0.002,
+                    .decay = decay, .vibratoHz = 19, .vibratoSemis = wobble, .vibratoDecay = decay,
+                    .fmRatio = 1.0, .fmIndex = knock, .fmDecay = decay * 0.4});
+    MixInto(t, Noise({.seconds = 0.05, .seed = 61, .attack = 0.0008, .decay = 0.008, .filter = FilterKind::Low,
+                      .cutoffHz = 600}), 0, 0.6);
     return t;
 }
 
-Clip PomboHitSoft() { return FinishEffect(RubberBump(270, 120, 0.07, 1.2, 1.0), {}); }
+Clip PomboHitSoft() { return FinishEffect(RubberBump(300, 165, 0.05, 0.9, 1.2), {}); }
 
 Clip PomboHitHard() {
-    Track t = RubberBump(340, 105, 0.085, 2.0, 3.0);
-    MixInto(t, Noise({.seconds = 0.03, .seed = 62, .attack = 0.0004, .decay = 0.005, .cutoffHz = 1600, .q = 0.9}), 0, 0.7);
-    MixInto(t, Tone({.seconds = 0.2, .hz = 110, .toHz = 60, .glide = 0.08, .attack = 0.002, .decay = 0.05}), 0, 0.7);
+    Track t = RubberBump(420, 175, 0.055, 1.3, 2.4);
+    MixInto(t, Noise({.seconds = 0.03, .seed = 62, .attack = 0.0004, .decay = 0.004, .cutoffHz = 1700, .q = 0.9}), 0, 0.6);
+    MixInto(t, Tone({.seconds = 0.12, .hz = 140, .toHz = 80, .glide = 0.04, .attack = 0.001, .decay = 0.025}), 0, 0.6);
     return FinishEffect(t, {});
 }
 
@@ -49,12 +50,12 @@ Clip Drop() {
 // A heavy thing lands: a deep falling thump with a wooden knock and dust, warmed by saturation
 // so that the small speakers of a phone still carry it.
 Clip Dosun() {
-    Track t = Tone({.seconds = 0.8, .hz = 95, .toHz = 42, .glide = 0.18, .attack = 0.002, .decay = 0.2});
-    MixInto(t, Tone({.seconds = 0.2, .hz = 200, .toHz = 120, .glide = 0.04, .attack = 0.001, .decay = 0.035}), 0, 0.6);
-    MixInto(t, Noise({.seconds = 0.4, .seed = 71, .attack = 0.001, .decay = 0.06, .filter = FilterKind::Low,
-                      .cutoffHz = 260}), 0, 1.2);
-    MixInto(t, Noise({.seconds = 0.5, .seed = 72, .attack = 0.01, .decay = 0.12, .cutoffHz = 900, .q = 0.8}), 0.01, 0.12);
-    for (float& v : t) v = float(SoftClip(v * 1.8));
+    Track t = Tone({.seconds = 0.7, .hz = 130, .toHz = 55, .glide = 0.12, .attack = 0.002, .decay = 0.15});
+    MixInto(t, Tone({.seconds = 0.25, .hz = 260, .toHz = 150, .glide = 0.04, .attack = 0.001, .decay = 0.05}), 0, 0.9);
+    MixInto(t, Noise({.seconds = 0.4, .seed = 71, .attack = 0.001, .decay = 0.05, .filter = FilterKind::Low,
+                      .cutoffHz = 400}), 0, 1.6);
+    MixInto(t, Noise({.seconds = 0.5, .seed = 72, .attack = 0.01, .decay = 0.12, .cutoffHz = 900, .q = 0.8}), 0.01, 0.15);
+    for (float& v : t) v = float(SoftClip(v * 2.5));
     return FinishEffect(t, {.fadeOut = 0.05});
 }
 

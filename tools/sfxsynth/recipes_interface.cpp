@@ -1,4 +1,5 @@
 // Sounds of buttons, pages and panels: short, pitched, never harsh, since they repeat all game long.
+#include <algorithm>
 #include <cmath>
 
 #include "mastering.h"
@@ -49,7 +50,7 @@ Clip Clear() {
     }
     for (double note : {72.0, 76.0, 79.0, 84.0}) MixInto(t, Brass(MidiToHz(note), 1.0, 0.45), 0.27);
     const double sparkle[] = {96, 100, 103, 108};
-    for (int i = 0; i < 4; ++i) MixInto(t, Bell(MidiToHz(sparkle[i]), 0.6, 0.4), 0.42 + 0.06 * i, 0.25);
+    for (int i = 0; i < 4; ++i) MixInto(t, Bell(MidiToHz(sparkle[i]), 0.6, 0.4), 0.42 + 0.06 * i, 0.5);
     return FinishEffect(AddRoom(t, 0.35, 0.55, 0.6), {.fadeOut = 0.08});
 }
 
@@ -80,12 +81,12 @@ Clip Ending() {
     struct Note { double at, midi, length; };
     const Note melody[] = {{0, 76, 1}, {1, 79, 1}, {2, 84, 2}, {4, 83, 1}, {5, 84, 1}, {6, 86, 2},
                            {8, 88, 1}, {9, 86, 1}, {10, 84, 1}, {11, 86, 1}, {12, 88, 6}};
-    const Note chords[] = {{0, 60, 4}, {4, 55, 4}, {8, 57, 2}, {10, 55, 2}, {12, 60, 6}};
-    Track t = Silence(4.4);
+    const Note chords[] = {{0, 60, 4}, {4, 55, 4}, {8, 57, 2}, {10, 55, 2}, {12, 60, 2}};
+    Track t = Silence(3.4);
     for (const Note& n : melody) {
-        double len = n.length * eighth + 0.4;
-        MixInto(t, Mallet(MidiToHz(n.midi), len), n.at * eighth, 0.8);
-        MixInto(t, Bell(MidiToHz(n.midi + 12), len + 0.3, 0.5), n.at * eighth, 0.22);
+        double len = std::min(n.length * eighth + 0.4, 1.3);
+        MixInto(t, Mallet(MidiToHz(n.midi), len), n.at * eighth, 1.0);
+        MixInto(t, Bell(MidiToHz(n.midi + 12), len + 0.3, 0.5), n.at * eighth, 0.35);
     }
     Random rng(31);
     for (const Note& c : chords) {
@@ -95,12 +96,14 @@ Clip Ending() {
         for (int beat = 0; beat < int(c.length); beat += 2) {
             double at = (c.at + beat) * eighth;
             for (int k = 0; k < 3; ++k)
-                MixInto(t, Pluck(MidiToHz(triad[k]), 0.9, rng.Next(), 0.45), at + 0.012 * k, 0.3);
-            MixInto(t, Mallet(MidiToHz(c.midi - 12), 0.6, 0.5), at, 0.5);
+                MixInto(t, Pluck(MidiToHz(triad[k]), 0.8, rng.Next(), 0.45), at + 0.012 * k, 0.22);
+            MixInto(t, Mallet(MidiToHz(c.midi - 12), 0.6, 0.5), at, 0.3);
         }
     }
-    for (double note : {72.0, 76.0, 79.0}) MixInto(t, Bell(MidiToHz(note), 2.2, 0.4), 12 * eighth, 0.2);
-    return FinishEffect(AddRoom(t, 0.3, 0.6, 0.5), {.fadeOut = 0.25});
+    // The last chord rings on as a soft bell.
+    for (double note : {72.0, 76.0, 79.0}) MixInto(t, Bell(MidiToHz(note), 1.4, 0.4), 12 * eighth, 0.2);
+    t.resize(ToFrames(3.4));
+    return FinishEffect(AddRoom(t, 0.3, 0.6, 0.4), {.fadeOut = 0.3});
 }
 
 // Panels: the same soft blip, up to open and down to close, so the pair reads as one gesture.

@@ -22,12 +22,13 @@ Track MetalClick(double hz, double ring, uint32_t seed) {
     return t;
 }
 
-// The latch rattles: a light click, then a fuller clack.
+// The latch rattles: a light click, then a fuller clack, then a little bounce.
 Clip Unlock() {
-    Track t = MetalClick(2700, 0.012, 161);
-    MixInto(t, MetalClick(1850, 0.022, 162), 0.11, 1.2);
-    MixInto(t, Tone({.seconds = 0.08, .hz = 320, .toHz = 240, .glide = 0.03, .attack = 0.001, .decay = 0.018}), 0.11, 0.5);
-    MixInto(t, MetalClick(2300, 0.01, 163), 0.2, 0.35);
+    Track t = MetalClick(2700, 0.014, 161);
+    MixInto(t, Tone({.seconds = 0.06, .hz = 420, .attack = 0.0008, .decay = 0.012}), 0, 0.5);
+    MixInto(t, MetalClick(1850, 0.022, 162), 0.11, 1.1);
+    MixInto(t, Tone({.seconds = 0.08, .hz = 320, .toHz = 240, .glide = 0.03, .attack = 0.001, .decay = 0.018}), 0.11, 0.6);
+    MixInto(t, MetalClick(2300, 0.01, 163), 0.19, 0.4);
     return FinishEffect(t, {.fadeIn = 0.0005});
 }
 
@@ -126,41 +127,44 @@ Clip UpImomushi() {
 }
 
 // "Hup!": a voiced grunt from a glottal buzz through three moving formants, opened by a breathy
-// "h" and shut by the lips on "p".
+// "h" and shut short by the lips on "p".
 Clip Bodybuilder() {
-    const double seconds = 0.36;
+    const double seconds = 0.3;
+    const double voiceAt = 0.035;   // the "h" before it
+    const double closeAt = 0.2;     // lips shut
     Track t = Silence(seconds);
     Oscillator glottis;
     OnePole soften;
     Svf f1, f2, f3;
     Random rng(221);
-    const double closeAt = 0.24;
     for (size_t i = 0; i < t.size(); ++i) {
         double time = double(i) / kSampleRate;
-        double pitch = Ramp(time, {{0.0, 165}, {0.07, 205}, {0.24, 150}}) * (1.0 + 0.01 * rng.Bipolar());
-        double voiced = soften.Low(glottis.Next(Wave::Saw, pitch), 2800);
+        double pitch = Ramp(time, {{voiceAt, 175}, {0.08, 215}, {closeAt, 160}}) * (1.0 + 0.012 * rng.Bipolar());
+        double voiced = soften.Low(glottis.Next(Wave::Saw, pitch), 3000);
         double breath = rng.Bipolar();
-        double voicing = SmoothStep(time, 0.02, 0.06);
-        double source = voiced * voicing + breath * (1.0 - voicing) * 0.5 + breath * 0.04;
-        double formant1 = Ramp(time, {{0.0, 500}, {0.08, 720}, {0.22, 560}, {0.26, 380}});
-        double formant2 = Ramp(time, {{0.0, 1000}, {0.08, 1250}, {0.22, 1150}, {0.26, 900}});
-        double x = f1.Band(source, formant1, 7) / 7 + 0.55 * f2.Band(source, formant2, 10) / 10 +
-                   0.25 * f3.Band(source, 2650, 14) / 14;
-        double env = Swell(time, 0.02, 0.17, closeAt - 0.19) * Ramp(time, {{0.0, 0.5}, {0.07, 1.0}, {0.2, 0.8}});
-        t[i] = float(x * env);
+        double voicing = SmoothStep(time, voiceAt - 0.01, voiceAt + 0.015);
+        double source = voiced * voicing + breath * (0.9 - 0.8 * voicing);
+        double formant1 = Ramp(time, {{0.0, 600}, {0.07, 720}, {closeAt - 0.03, 620}, {closeAt, 380}});
+        double formant2 = Ramp(time, {{0.0, 1150}, {0.07, 1250}, {closeAt - 0.03, 1150}, {closeAt, 850}});
+        double x = f1.Band(source, formant1, 6) / 6 + 0.6 * f2.Band(source, formant2, 9) / 9 +
+                   0.3 * f3.Band(source, 2650, 12) / 12;
+        double breathEnv = Swell(time, 0.012, voiceAt - 0.012, 0.02) * 0.35;
+        double voiceEnv = Swell(time - voiceAt + 0.01, 0.012, closeAt - voiceAt - 0.02, 0.018) *
+                          Ramp(time, {{voiceAt, 1.0}, {0.09, 1.0}, {closeAt, 0.75}});
+        t[i] = float(x * std::max(breathEnv, voiceEnv));
     }
-    // The lips part again on the "p": a tiny puff.
+    // The lips part again after the "p": a tiny puff.
     MixInto(t, Noise({.seconds = 0.04, .seed = 222, .attack = 0.001, .decay = 0.006, .filter = FilterKind::Low,
-                      .cutoffHz = 900}), closeAt + 0.03, 0.05);
+                      .cutoffHz = 900}), closeAt + 0.03, 0.06);
     return FinishEffect(t, {});
 }
 
 // "Ding-dong": two chime bars a major third apart in a small hallway.
 Clip HouseBell() {
     Track t = Silence(2.0);
-    MixInto(t, Bell(MidiToHz(76), 1.7, 0.7), 0);
-    MixInto(t, Bell(MidiToHz(72), 1.9, 0.7), 0.5, 0.95);
-    return FinishEffect(AddRoom(t, 0.3, 0.5, 0.3), {.fadeOut = 0.2});
+    MixInto(t, Bell(MidiToHz(76), 1.4, 0.7), 0);
+    MixInto(t, Bell(MidiToHz(72), 1.5, 0.7), 0.5, 0.95);
+    return FinishEffect(AddRoom(t, 0.3, 0.5, 0.2), {.fadeOut = 0.2});
 }
 
 // A roller shutter going up: the slats click over the drum faster and faster, over a metal rumble,
@@ -173,14 +177,14 @@ Clip OpenShutter() {
     double at = 0;
     double rate = 16;
     while (at < 0.62) {
-        MixInto(t, Noise({.seconds = 0.02, .seed = rng.Next(), .attack = 0.0004, .decay = 0.003, .cutoffHz = 2300,
-                          .q = 3.0}), at, rng.Range(0.35, 0.6));
-        MixInto(t, Tone({.seconds = 0.05, .hz = rng.Range(880, 1250), .attack = 0.0005, .decay = 0.01}), at, 0.2);
+        MixInto(t, Noise({.seconds = 0.02, .seed = rng.Next(), .attack = 0.0004, .decay = 0.004, .cutoffHz = 2300,
+                          .q = 2.0}), at, rng.Range(0.6, 0.9));
+        MixInto(t, Tone({.seconds = 0.05, .hz = rng.Range(880, 1250), .attack = 0.0005, .decay = 0.012}), at, 0.35);
         at += 1.0 / rate;
         rate = std::min(34.0, rate * 1.06);
     }
-    MixInto(t, Tone({.seconds = 0.2, .hz = 150, .toHz = 100, .glide = 0.04, .attack = 0.001, .decay = 0.05}), 0.66, 0.8);
-    MixInto(t, MetalClick(1500, 0.02, 233), 0.66, 0.7);
+    MixInto(t, Tone({.seconds = 0.2, .hz = 150, .toHz = 100, .glide = 0.04, .attack = 0.001, .decay = 0.05}), 0.66, 0.5);
+    MixInto(t, MetalClick(1500, 0.02, 233), 0.66, 0.45);
     return FinishEffect(t, {.fadeOut = 0.04});
 }
 

@@ -10,7 +10,7 @@ Echo::Echo(double seconds, double feedback, double toneHz)
 double Echo::Process(double x) {
     double out = m_line[m_pos];
     m_line[m_pos] = float(x + m_tone.Low(out, m_toneHz) * m_feedback);
-    m_pos = (m_pos + 1) % m_line.size();
+    if (++m_pos == m_line.size()) m_pos = 0;
     return out;
 }
 
@@ -35,7 +35,7 @@ double Reverb::RunComb(Comb& c, double x) {
     double out = c.line[c.pos];
     c.store = out * (1.0 - m_damping) + c.store * m_damping;
     c.line[c.pos] = float(x + c.store * m_feedback);
-    c.pos = (c.pos + 1) % c.line.size();
+    if (++c.pos == c.line.size()) c.pos = 0;
     return out;
 }
 
@@ -43,7 +43,7 @@ double Reverb::RunAllpass(Allpass& a, double x) {
     double delayed = a.line[a.pos];
     double out = delayed - x;
     a.line[a.pos] = float(x + delayed * 0.5);
-    a.pos = (a.pos + 1) % a.line.size();
+    if (++a.pos == a.line.size()) a.pos = 0;
     return out;
 }
 

@@ -79,23 +79,30 @@ double Oscillator::Next(Wave wave, double hz, double pulseWidth) {
 }
 
 Svf::Out Svf::Process(double x, double cutoffHz, double q) {
-    double fc = std::clamp(cutoffHz, 10.0, kSampleRate * 0.45);
-    double g = std::tan(kPi * fc / kSampleRate);
-    double k = 1.0 / std::max(q, 0.05);
-    double a1 = 1.0 / (1.0 + g * (g + k));
-    double a2 = g * a1;
-    double a3 = g * a2;
+    if (cutoffHz != m_cutoff || q != m_q) {
+        m_cutoff = cutoffHz;
+        m_q = q;
+        double fc = std::clamp(cutoffHz, 10.0, kSampleRate * 0.45);
+        double g = std::tan(kPi * fc / kSampleRate);
+        m_k = 1.0 / std::max(q, 0.05);
+        m_a1 = 1.0 / (1.0 + g * (g + m_k));
+        m_a2 = g * m_a1;
+        m_a3 = g * m_a2;
+    }
     double v3 = x - m_ic2;
-    double v1 = a1 * m_ic1 + a2 * v3;
-    double v2 = m_ic2 + a2 * m_ic1 + a3 * v3;
+    double v1 = m_a1 * m_ic1 + m_a2 * v3;
+    double v2 = m_ic2 + m_a2 * m_ic1 + m_a3 * v3;
     m_ic1 = 2.0 * v1 - m_ic1;
     m_ic2 = 2.0 * v2 - m_ic2;
-    return {v2, v1, x - k * v1 - v2};
+    return {v2, v1, x - m_k * v1 - v2};
 }
 
 double OnePole::Low(double x, double hz) {
-    double a = 1.0 - std::exp(-kTwoPi * std::clamp(hz, 1.0, kSampleRate * 0.49) / kSampleRate);
-    m_state += a * (x - m_state);
+    if (hz != m_hz) {
+        m_hz = hz;
+        m_a = 1.0 - std::exp(-kTwoPi * std::clamp(hz, 1.0, kSampleRate * 0.49) / kSampleRate);
+    }
+    m_state += m_a * (x - m_state);
     return m_state;
 }
 

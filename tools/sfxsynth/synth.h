@@ -71,10 +71,12 @@ public:
     double Low(double x, double hz, double q = 0.707) { return Process(x, hz, q).low; }
     double Band(double x, double hz, double q = 0.707) { return Process(x, hz, q).band; }
     double High(double x, double hz, double q = 0.707) { return Process(x, hz, q).high; }
-    void Reset() { m_ic1 = m_ic2 = 0; }
 
 private:
     double m_ic1 = 0, m_ic2 = 0;
+    // Coefficients of the last cutoff and q: most filters hold still, and tan() is not free.
+    double m_cutoff = -1, m_q = -1;
+    double m_k = 0, m_a1 = 0, m_a2 = 0, m_a3 = 0;
 };
 
 class OnePole {
@@ -84,6 +86,8 @@ public:
 
 private:
     double m_state = 0;
+    double m_hz = -1;
+    double m_a = 0;
 };
 
 /// Percussive envelope: a smooth rise over `attack`, then an exponential fall with time constant `decay`.

@@ -30,49 +30,78 @@ double Tail(double t, double seconds, double release) {
 
 }  // namespace
 
-Track Tone(const ToneSpec& spec) {
-    Track out = Silence(spec.seconds);
+Track Tone(const ToneParams& params) {
+    Track out = Silence(params.seconds);
     Oscillator osc;
     Oscillator mod;
     Oscillator vib;
     Svf svf;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = double(i) / kSampleRate;
-        double hz = spec.toHz > 0 ? Glide(t, spec.hz, spec.toHz, spec.glide) : spec.hz;
-        if (spec.vibratoSemis != 0) {
-            double depth = spec.vibratoSemis;
-            if (spec.vibratoDecay > 0) depth *= std::exp(-t / spec.vibratoDecay);
-            hz *= std::pow(2.0, depth * vib.Next(Wave::Sine, spec.vibratoHz) / 12.0);
+        double hz = params.toHz > 0 ? Glide(t, params.hz, params.toHz, params.glide) : params.hz;
+        if (params.vibratoSemis != 0) {
+            double depth = params.vibratoSemis;
+            if (params.vibratoDecay > 0) depth *= std::exp(-t / params.vibratoDecay);
+            hz *= std::exp2(depth * vib.Next(Wave::Sine, params.vibratoHz) / 12.0);
         }
         double x;
-        if (spec.fmRatio > 0) {
-            double index = spec.fmIndex * std::exp(-t / spec.fmDecay);
-            double m = mod.Next(Wave::Sine, hz * spec.fmRatio);
+        if (params.fmRatio > 0) {
+            double index = params.fmIndex * std::exp(-t / params.fmDecay);
+            double m = mod.Next(Wave::Sine, hz * params.fmRatio);
             double ph = osc.Advance(hz);
             x = std::sin(kTwoPi * ph + index * m);
         } else {
-            x = osc.Next(spec.wave, hz, spec.pulseWidth);
+            x = osc.Next(params.wave, hz, params.pulseWidth);
         }
-        double cutoff = spec.toCutoffHz > 0 ? Glide(t, spec.cutoffHz, spec.toCutoffHz, spec.cutoffSweep) : spec.cutoffHz;
-        x = Filter(svf, spec.filter, x, cutoff, spec.q);
-        out[i] = float(x * Perc(t, spec.attack, spec.decay) * Tail(t, spec.seconds, spec.release));
+        double cutoff = params.toCutoffHz > 0 ? Glide(t, params.cutoffHz, params.toCutoffHz, params.cutoffSweep) : params.cutoffHz;
+        x = Filter(svf, params.filter, x, cutoff, params.q);
+        out[i] = float(x * Perc(t, params.attack, params.decay) * Tail(t, params.seconds, params.release));
     }
     return out;
 }
 
-Track Noise(const NoiseSpec& spec) {
-    Track out = Silence(spec.seconds);
-    Random rng(spec.seed);
+Track Noise(const NoiseParams& params) {
+    Track out = Silence(params.seconds);
+    Random rng(params.seed);
     Svf svf;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = double(i) / kSampleRate;
-        double env = spec.hold > 0 ? Swell(t, spec.attack, spec.hold, spec.decay) : Perc(t, spec.attack, spec.decay);
-        double cutoff = spec.toCutoffHz > 0 ? Glide(t, spec.cutoffHz, spec.toCutoffHz, spec.cutoffSweep) : spec.cutoffHz;
-        double x = Filter(svf, spec.filter, rng.Bipolar(), cutoff, spec.q);
-        out[i] = float(x * env * Tail(t, spec.seconds, 0.005));
+        double env = params.hold > 0 ? Swell(t, params.attack, params.hold, params.decay) : Perc(t, params.attack, params.decay);
+        double cutoff = params.toCutoffHz > 0 ? Glide(t, params.cutoffHz, params.toCutoffHz, params.cutoffSweep) : params.cutoffHz;
+        double x = Filter(svf, params.filter, rng.Bipolar(), cutoff, params.q);
+        out[i] = float(x * env * Tail(t, params.seconds, 0.005));
     }
     return out;
 }
+
+namespace {
+
+// A decaying sine by recurrence: a few multiplies a sample instead of sin() and exp().
+class DecayingSine {
+public:
+    DecayingSine(double hz, double decaySeconds, double level)
+        : m_cos(std::cos(kTwoPi * hz / kSampleRate)),
+          m_sin(std::sin(kTwoPi * hz / kSampleRate)),
+          m_fall(std::exp(-1.0 / (std::max(decaySeconds, 1e-5) * kSampleRate))),
+          m_level(level) {}
+    double Next() {
+        double out = m_y * m_level;
+        double x = m_x * m_cos - m_y * m_sin;
+        m_y = m_x * m_sin + m_y * m_cos;
+        m_x = x;
+        m_level *= m_fall;
+        return out;
+    }
+
+private:
+    double m_cos, m_sin, m_fall, m_level;
+    double m_x = 1, m_y = 0;
+};
+
+// Rises smoothly over `attack` so that a struck partial starts without a click.
+double Onset(double t, double attack) { return t >= attack ? 1.0 : Perc(t, attack, 1.0); }
+
+}  // namespace
 
 Track Bell(double hz, double seconds, double brightness) {
     // Partials of a free bar / chime, with relative level and decay time.
@@ -84,14 +113,17 @@ Track Bell(double hz, double seconds, double brightness) {
         double f = hz * p.ratio;
         if (f > kSampleRate * 0.45) continue;
         double level = p.ratio == 1.0 ? p.level : p.level * brightness;
-        double decay = p.decay * seconds;
-        double step = kTwoPi * f / kSampleRate;
-        for (size_t i = 0; i < out.size(); ++i) {
-            double t = double(i) / kSampleRate;
-            out[i] += float(level * std::sin(step * double(i)) * Perc(t, 0.002, decay));
-        }
+        // Decay times scale with the note, so a longer note is a bar left to ring.
+        DecayingSine partial(f, p.decay * seconds * 0.45, level);
+        for (size_t i = 0; i < out.size(); ++i) out[i] += float(partial.Next());
     }
-    for (size_t i = 0; i < out.size(); ++i) out[i] *= float(Tail(double(i) / kSampleRate, seconds, 0.05) * 0.5);
+    size_t attack = ToFrames(0.002);
+    for (size_t i = 0; i < out.size(); ++i) {
+        double t = double(i) / kSampleRate;
+        double gain = Tail(t, seconds, 0.05) * 0.5;
+        if (i < attack) gain *= Onset(t, 0.002);
+        out[i] *= float(gain);
+    }
     return out;
 }
 
@@ -99,13 +131,14 @@ Track Mallet(double hz, double seconds, double hardness) {
     Track out = Silence(seconds);
     Random rng(uint32_t(hz * 10));
     Svf knock;
-    double step = kTwoPi * hz / kSampleRate;
+    DecayingSine body(hz, seconds * 0.35, 1.0);
+    DecayingSine overtone(hz * 3.99, 0.012 + 0.01 / hardness, 0.5 * hardness);
+    size_t tickLength = ToFrames(0.03);
     for (size_t i = 0; i < out.size(); ++i) {
         double t = double(i) / kSampleRate;
-        double body = std::sin(step * double(i)) * Perc(t, 0.001, seconds * 0.35);
-        double overtone = std::sin(step * 3.99 * double(i)) * Perc(t, 0.0005, 0.012 + 0.01 / hardness) * 0.5 * hardness;
-        double tick = knock.Band(rng.Bipolar(), hz * 6, 2.0) * Perc(t, 0.0003, 0.004) * 0.6 * hardness;
-        out[i] = float((body + overtone + tick) * Tail(t, seconds, 0.03) * 0.7);
+        double x = body.Next() * Onset(t, 0.001) + overtone.Next() * Onset(t, 0.0005);
+        if (i < tickLength) x += knock.Band(rng.Bipolar(), hz * 6, 2.0) * Perc(t, 0.0003, 0.004) * 0.6 * hardness;
+        out[i] = float(x * Tail(t, seconds, 0.03) * 0.7);
     }
     return out;
 }
@@ -130,7 +163,7 @@ Track Pluck(double hz, double seconds, uint32_t seed, double brightness) {
         double next = 0.5 * (v + prev);
         prev = v;
         line[pos] = next * loss;
-        pos = (pos + 1) % period;
+        if (++pos == period) pos = 0;
         double t = double(i) / kSampleRate;
         out[i] = float(v * Tail(t, seconds, 0.04) * Perc(t, 0.0015, 10.0));
     }

@@ -9,7 +9,7 @@ enum class FilterKind { None, Low, Band, High };
 
 /// One pitched note: oscillator, optional glide, vibrato, phase modulation and filter, under a
 /// percussive envelope. Most effects are one or a few of these mixed together.
-struct ToneSpec {
+struct ToneParams {
     double seconds = 0.3;
     double hz = 440;
     double toHz = 0;          ///< glide target; 0 keeps the pitch
@@ -31,10 +31,10 @@ struct ToneSpec {
     double cutoffSweep = 0.1;
     double q = 0.707;
 };
-Track Tone(const ToneSpec& spec);
+Track Tone(const ToneParams& params);
 
 /// Shaped, filtered white noise: hiss, whoosh, crackle bodies and transients.
-struct NoiseSpec {
+struct NoiseParams {
     double seconds = 0.2;
     uint32_t seed = 1;
     double attack = 0.002;
@@ -46,7 +46,7 @@ struct NoiseSpec {
     double cutoffSweep = 0.1;
     double q = 1.0;
 };
-Track Noise(const NoiseSpec& spec);
+Track Noise(const NoiseParams& params);
 
 /// Struck metal bar or chime: inharmonic partials that die faster the higher they are.
 Track Bell(double hz, double seconds, double brightness = 1.0);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstdio>
 
 #include "mastering.h"
@@ -21,23 +20,35 @@ constexpr Rgb kWaveCore{200, 245, 255};
 constexpr Rgb kClipped{255, 70, 70};
 constexpr Rgb kText{235, 235, 240};
 
-void Fft(std::vector<std::complex<double>>& a) {
-    const size_t n = a.size();
+// In-place radix-2 FFT on separate real and imaginary arrays (std::complex multiplies are slow
+// without fast-math, and a spectrogram of the music needs thousands of these).
+void Fft(std::vector<double>& re, std::vector<double>& im) {
+    const size_t n = re.size();
     for (size_t i = 1, j = 0; i < n; ++i) {
         size_t bit = n >> 1;
         for (; j & bit; bit >>= 1) j ^= bit;
         j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
+        if (i < j) {
+            std::swap(re[i], re[j]);
+            std::swap(im[i], im[j]);
+        }
     }
     for (size_t len = 2; len <= n; len <<= 1) {
-        std::complex<double> step = std::polar(1.0, -kTwoPi / double(len));
+        double angle = -kTwoPi / double(len);
+        double stepRe = std::cos(angle), stepIm = std::sin(angle);
         for (size_t i = 0; i < n; i += len) {
-            std::complex<double> w = 1;
+            double wRe = 1, wIm = 0;
             for (size_t k = 0; k < len / 2; ++k) {
-                std::complex<double> u = a[i + k], v = a[i + k + len / 2] * w;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-                w *= step;
+                size_t a = i + k, b = i + k + len / 2;
+                double vRe = re[b] * wRe - im[b] * wIm;
+                double vIm = re[b] * wIm + im[b] * wRe;
+                re[b] = re[a] - vRe;
+                im[b] = im[a] - vIm;
+                re[a] += vRe;
+                im[a] += vIm;
+                double nextRe = wRe * stepRe - wIm * stepIm;
+                wIm = wRe * stepIm + wIm * stepRe;
+                wRe = nextRe;
             }
         }
     }
@@ -95,23 +106,24 @@ void DrawSpectrogram(Image& img, int x0, int y0, int w, int h, const Track& samp
     const size_t n = 1024;
     const double lowHz = 60, highHz = 16000;
     std::vector<std::vector<double>> columns(size_t(w), std::vector<double>(size_t(h), -240));
-    std::vector<std::complex<double>> frame(n);
+    std::vector<double> re(n), im(n), window(n);
+    for (size_t i = 0; i < n; ++i) window[i] = 0.5 - 0.5 * std::cos(kTwoPi * double(i) / double(n));
     double loudest = -240;
     for (int col = 0; col < w; ++col) {
         long centre = long(samples.size() * (col + 0.5) / w);
         for (size_t i = 0; i < n; ++i) {
             long at = centre - long(n / 2) + long(i);
-            double v = at >= 0 && at < long(samples.size()) ? samples[size_t(at)] : 0.0;
-            frame[i] = v * (0.5 - 0.5 * std::cos(kTwoPi * double(i) / double(n)));
+            re[i] = (at >= 0 && at < long(samples.size()) ? samples[size_t(at)] : 0.0) * window[i];
+            im[i] = 0;
         }
-        Fft(frame);
+        Fft(re, im);
         for (int row = 0; row < h; ++row) {
             // Each pixel row covers a slice of the log scale; take the strongest bin inside it.
             double f0 = lowHz * std::pow(highHz / lowHz, double(h - 1 - row) / h);
             double f1 = lowHz * std::pow(highHz / lowHz, double(h - row) / h);
             size_t b0 = size_t(f0 * n / kSampleRate), b1 = std::max(b0 + 1, size_t(f1 * n / kSampleRate));
             double best = 0;
-            for (size_t b = b0; b < b1 && b < n / 2; ++b) best = std::max(best, std::abs(frame[b]));
+            for (size_t b = b0; b < b1 && b < n / 2; ++b) best = std::max(best, std::hypot(re[b], im[b]));
             double db = GainToDb(best);
             columns[size_t(col)][size_t(row)] = db;
             loudest = std::max(loudest, db);

@@ -34,6 +34,8 @@ TEST(Ease, KnownPoints) {
         {Ease::InOutBack, 0.5f, 0.5f},
         {Ease::OutElastic, 0.5f, 1.015625f}, {Ease::InElastic, 0.5f, -0.015625f},
         {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::OutBounce, 0.2f, 0.3025f},  {Ease::OutBounce, 0.8f, 0.94f},
+        {Ease::OutBounce, 0.95f, 0.98453125f}, {Ease::InOutBounce, 0.1f, 0.03f},
         {Ease::OutBounce, 1, 1},           {Ease::InOutBounce, 0.5f, 0.5f},
     };
     for (const Case& c : cases)

@@ -132,6 +132,24 @@ TEST_F(SequenceTest, LoopsReplayTheTimeline) {
     }
 }
 
+TEST_F(SequenceTest, YoyoTakesOneValueBackThroughEveryStep) {
+    int starts = 0;
+    eng::CreateSequence()
+        .InsertCallback(0, [&] { ++starts; })
+        .Append(eng::TweenLocalPositionX(box, 1, 0.5f, Ease::Linear))
+        .Append(eng::TweenLocalPositionX(box, 3, 0.5f, Ease::Linear))
+        .SetLoops(3, eng::LoopType::Yoyo);
+    struct Step { double advance; float x; };
+    const Step steps[] = {{0.75, 2}, {0.5, 2}, {0.375, 0.75f}, {0.125, 0.5f}, {0.25, 0}, {0.25, 0.5f}, {0.75, 3}};
+    double t = 0;
+    for (const Step& s : steps) {
+        Seconds(s.advance);
+        t += s.advance;
+        EXPECT_FLOAT_EQ(X(box), s.x) << "at " << t;
+    }
+    EXPECT_EQ(starts, 2) << "a callback fires on every forward pass";
+}
+
 TEST_F(SequenceTest, DelayAndEaseApplyToTheWholeTimeline) {
     eng::CreateSequence()
         .Append(eng::TweenLocalPositionX(box, 1, 1, Ease::Linear))
@@ -240,6 +258,22 @@ TEST_F(SequenceTest, NestedSequencePlaysInsideItsParent) {
     Seconds(0.25);
     EXPECT_EQ(box->transform().localScale().x, 2);
     EXPECT_FALSE(inner.IsActive());
+}
+
+TEST_F(SequenceTest, YoyoParentPlaysANestedLoopBackwardsWithoutItsCallbacks) {
+    int passes = 0;
+    Sequence inner = eng::CreateSequence()
+                         .Append(eng::TweenLocalPositionX(box, 1, 0.25f, Ease::Linear))
+                         .InsertCallback(0.1f, [&] { ++passes; })
+                         .SetLoops(2);
+    eng::CreateSequence().Append(inner).SetLoops(3, eng::LoopType::Yoyo);
+    const float xs[] = {0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 0, 0.5f, 0, 0.5f, 1};
+    const int passesSoFar[] = {1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 4, 4};
+    for (int frame = 0; frame < 12; ++frame) {
+        Seconds(0.125);
+        EXPECT_FLOAT_EQ(X(box), xs[frame]) << "frame " << frame;
+        EXPECT_EQ(passes, passesSoFar[frame]) << "frame " << frame;
+    }
 }
 
 TEST_F(SequenceTest, CallbackOnlySequenceFinishesOnItsFirstFrame) {

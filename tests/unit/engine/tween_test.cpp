@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -291,6 +292,37 @@ TEST_F(TweenTest, RuntimeFrameAdvancesTweensInScaledTime) {
     EXPECT_FALSE(t.IsActive());
 }
 
+struct Mover : eng::Component {
+    float xWhenResumed = 0;
+    void Start() override { StartRoutine(DoMove()); }
+    eng::Routine DoMove() {
+        eng::TweenLocalPositionX(&gameObject(), 5, 0.2f);
+        co_await eng::Wait(0.2f);
+        xWhenResumed = transform().localPosition().x;
+    }
+};
+
+// Stage scripts put each wait right after the tween it waits for.
+TEST_F(TweenTest, RoutineWaitingATweensDurationFindsItFinished) {
+    auto* mover = box->AddComponent<Mover>();
+    for (int i = 0; i < 30 && mover->xWhenResumed == 0; ++i) runtime.Frame(kFrame);
+    EXPECT_EQ(mover->xWhenResumed, 5);
+}
+
+TEST_F(TweenTest, HandleOutlivingItsRuntimeIsInert) {
+    Tween t;
+    bool called = false;
+    {
+        eng::Runtime inner;
+        t = eng::TweenValue(0, 1, 1, [&](float) { called = true; });
+    }
+    t.Kill(true);
+    t.Complete();
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(called);
+    EXPECT_EQ(&eng::Runtime::Current(), &runtime);
+}
+
 TEST_F(TweenTest, PauseHoldsTheTweenUntilPlay) {
     float v = 0;
     Tween t = eng::TweenValue(0, 1, 1, [&](float x) { v = x; }, Ease::Linear);
@@ -379,15 +411,15 @@ TEST_F(TweenTest, TweenDiesWhenItsObjectIsDestroyed) {
     EXPECT_EQ(runtime.tweens->count(), 0u);
 }
 
-TEST_F(TweenTest, TweenOfAnInactiveObjectEndsQuietlyWhenTheObjectIsFreed) {
+TEST_F(TweenTest, TweenOfAnInactiveObjectIsKilledWhenTheObjectIsDestroyed) {
     box->SetActive(false);
     bool killed = false;
     Tween t = eng::TweenLocalPositionX(box, 10, 1).OnKill([&] { killed = true; });
     eng::Destroy(box);
     runtime.scenes.FlushDestroyed();
-    Seconds(0.25);
     EXPECT_FALSE(t.IsActive());
-    EXPECT_FALSE(killed) << "its kill callback could only reach a freed object";
+    EXPECT_TRUE(killed) << "destruction ends the tween while the object still exists";
+    Seconds(0.25);
 }
 
 TEST_F(TweenTest, LinkCountFollowsTheTweensOfAnObject) {

@@ -1,0 +1,346 @@
+// Keeping Box2D and the object tree in step: moves made by code go into the bodies before a
+// step, dynamic bodies come back out after it.
+#include <algorithm>
+#include <cmath>
+
+#include "../core/log.h"
+#include "contacts.h"
+#include "physics_world.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kSamePosition = 1e-5f;  // world units
+constexpr float kSameAngle = 1e-6f;     // radians
+constexpr float kTeleportAngle = 90 * kDegToRad;
+
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+
+float WrapDegrees(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    return d < 0 ? d + 360.0f : d;
+}
+
+// The body's frame: the object's place and turn, without its scale.
+Affine2 BodyFrameInverse(const Transform& t) { return Affine2::Trs(t.position().xy(), t.rotation(), {1, 1}).Inverse(); }
+
+bool SameAffine(const Affine2& a, const Affine2& b) {
+    constexpr float e = 1e-5f;
+    return std::fabs(a.a - b.a) < e && std::fabs(a.b - b.b) < e && std::fabs(a.c - b.c) < e &&
+           std::fabs(a.d - b.d) < e && std::fabs(a.tx - b.tx) < e && std::fabs(a.ty - b.ty) < e;
+}
+
+// Box2D welds points closer than half a slop and needs a real area; refuse what it would
+// silently turn into a unit box.
+bool MakePolygon(const std::vector<Vec2>& points, b2PolygonShape& shape) {
+    constexpr float weld = 0.5f * b2_linearSlop;
+    std::vector<b2Vec2> v;
+    for (Vec2 p : points) {
+        bool near = false;
+        for (const b2Vec2& q : v) near = near || b2DistanceSquared(ToB2(p), q) < weld * weld;
+        if (!near) v.push_back(ToB2(p));
+    }
+    if (v.size() < 3 || v.size() > size_t(b2_maxPolygonVertices)) return false;
+    float area2 = 0;
+    for (size_t i = 0; i < v.size(); ++i) area2 += b2Cross(v[i], v[(i + 1) % v.size()]);
+    if (std::fabs(area2) < 1e-7f) return false;
+    shape.Set(v.data(), int32(v.size()));
+    return shape.m_count >= 3;
+}
+
+}  // namespace
+
+void PhysicsWorld::FixedStep(double step) {
+    const float dt = float(step);
+    SyncAll(SyncMode::Step, dt);
+    for (auto& pb : m_bodies) pb->before = pb->body->GetTransform();
+    m_world->Step(dt, velocityIterations, positionIterations);
+    AfterStep();
+    m_contacts->UpdateTriggers();
+    CheckJointBreaks(dt);
+    m_contacts->FinishStep();
+    // Everything below runs game code: the world is unlocked and consistent.
+    m_contacts->Deliver();
+    DeliverJointBreaks();
+}
+
+void PhysicsWorld::SyncForQuery() { SyncAll(SyncMode::Query, float(kFixedStep)); }
+
+void PhysicsWorld::SyncAll(SyncMode mode, float dt) {
+    ProcessPending();
+    for (auto& pb : m_bodies) ApplyRigidbodyFields(*pb);
+
+    // Parents are written back before their children, so a child lands where its body is.
+    bool sorted = true;
+    for (size_t i = 0; i < m_bodies.size(); ++i) {
+        int depth = 0;
+        for (GameObject* o = m_bodies[i]->object->parent(); o; o = o->parent()) ++depth;
+        m_bodies[i]->depth = depth;
+        if (i > 0 && m_bodies[i - 1]->depth > depth) sorted = false;
+    }
+    if (!sorted || m_orderDirty) {
+        std::stable_sort(m_bodies.begin(), m_bodies.end(), [](auto& a, auto& b) { return a->depth < b->depth; });
+        m_orderDirty = false;
+    }
+
+    for (auto& pb : m_bodies) SyncBody(*pb, mode, dt);
+
+    std::vector<Collider2D*> moved;
+    for (auto& pb : m_bodies)
+        for (Collider2D* c : pb->colliders) CheckCollider(*c, moved);
+    for (Collider2D* c : moved) {
+        Unplace(*c);
+        Place(*c);
+    }
+    ProcessPending();
+    for (Joint2D* j : m_joints)
+        if (j->m_joint) j->Refresh();
+}
+
+void PhysicsWorld::SyncBody(PhysicsBody& pb, SyncMode mode, float dt) {
+    Transform& t = pb.object->transform();
+    b2Body* b = pb.body;
+    Rigidbody2D* rb = pb.rigidbody;
+    const bool dynamic = b->GetType() == b2_dynamicBody;
+    if (mode == SyncMode::Step) {
+        pb.driven = false;
+        pb.writeBack = false;
+        if (rb && (rb->m_movePosition || rb->m_moveRotation)) {
+            b2Vec2 target = rb->m_movePosition ? ToB2(*rb->m_movePosition) : pb.settledPosition;
+            float angle = pb.settledAngle;
+            if (rb->m_moveRotation) angle += DeltaAngle(pb.settledAngle * kRadToDeg, *rb->m_moveRotation) * kDegToRad;
+            rb->m_movePosition.reset();
+            rb->m_moveRotation.reset();
+            pb.stepVersion = pb.queryVersion = t.version();
+            DriveTo(pb, target, angle, dt);
+            pb.writeBack = true;  // the object is not there yet
+            return;
+        }
+    }
+    unsigned& seen = mode == SyncMode::Step ? pb.stepVersion : pb.queryVersion;
+    if (t.version() == seen) return;
+    seen = t.version();
+
+    const b2Vec2 target(t.position().x, t.position().y);
+    const float targetDegrees = t.rotation();
+    if (dynamic || mode == SyncMode::Query) {
+        float now = b->GetAngle();
+        float angle = now + DeltaAngle(now * kRadToDeg, targetDegrees) * kDegToRad;
+        if ((target - b->GetPosition()).Length() < kSamePosition && std::fabs(angle - now) < kSameAngle) return;
+        b->SetTransform(target, angle);
+        if (dynamic) {
+            // A dynamic body moved by code goes there at once and keeps its velocity.
+            b->SetAwake(true);
+            pb.settledPosition = target;
+            pb.settledAngle = angle;
+            pb.stepVersion = pb.queryVersion = seen;
+        }
+        return;
+    }
+
+    // A kinematic or static body moved by code: sweep from where the last step left it.
+    const float start = pb.settledAngle;
+    const float angle = start + DeltaAngle(start * kRadToDeg, targetDegrees) * kDegToRad;
+    const b2Vec2 move = target - pb.settledPosition;
+    if (move.Length() < kSamePosition && std::fabs(angle - start) < kSameAngle) {
+        if ((b->GetPosition() - pb.settledPosition).Length() > 0 || b->GetAngle() != start)
+            b->SetTransform(pb.settledPosition, start);
+        return;
+    }
+    if (b->GetType() == b2_staticBody || move.Length() > teleportDistance || std::fabs(angle - start) > kTeleportAngle) {
+        b->SetTransform(target, angle);
+        pb.settledPosition = target;
+        pb.settledAngle = angle;
+        return;
+    }
+    DriveTo(pb, target, angle, dt);
+}
+
+void PhysicsWorld::DriveTo(PhysicsBody& pb, b2Vec2 target, float angle, float dt) {
+    b2Body* b = pb.body;
+    if ((b->GetPosition() - pb.settledPosition).Length() > 0 || b->GetAngle() != pb.settledAngle)
+        b->SetTransform(pb.settledPosition, pb.settledAngle);  // a query may have put it ahead
+    pb.savedVelocity = b->GetLinearVelocity();
+    pb.savedAngular = b->GetAngularVelocity();
+    if (b->GetType() == b2_staticBody) {
+        b->SetTransform(target, angle);
+        pb.settledPosition = target;
+        pb.settledAngle = angle;
+        return;
+    }
+    b->SetLinearVelocity((1.0f / dt) * (target - pb.settledPosition));
+    b->SetAngularVelocity((angle - pb.settledAngle) / dt);
+    b->SetAwake(true);
+    pb.driven = true;
+}
+
+void PhysicsWorld::CheckCollider(Collider2D& c, std::vector<Collider2D*>& moved) {
+    Transform& t = c.transform();
+    const bool versionChanged = t.version() != c.m_seenVersion;
+    if (versionChanged) {
+        c.m_seenVersion = t.version();
+        // Re-parenting may have put the collider under another body.
+        if (OwnerChanged(c)) {
+            moved.push_back(&c);
+            return;
+        }
+    }
+    if (int layer = c.gameObject().layer(); layer != c.m_layer) {
+        c.m_layer = layer;
+        for (b2Fixture* f : c.m_fixtures) f->Refilter();
+    }
+    Collider2D::Material now{c.isTrigger, c.friction, c.bounciness, c.density};
+    bool rebuild = !(now == c.m_material) || c.GeometryChanged();
+    if (!rebuild && versionChanged) {
+        Affine2 toBody = BodyFrameInverse(c.m_body->object->transform()) * t.localToWorld();
+        rebuild = !SameAffine(toBody, c.m_toBody);
+    }
+    if (rebuild) BuildFixtures(c);
+}
+
+void PhysicsWorld::BuildFixtures(Collider2D& c) {
+    DestroyFixtures(c);
+    PhysicsBody& pb = *c.m_body;
+    Transform& t = c.transform();
+    c.m_toBody = BodyFrameInverse(pb.object->transform()) * t.localToWorld();
+    c.m_seenVersion = t.version();
+    c.m_layer = c.gameObject().layer();
+    c.m_material = {c.isTrigger, c.friction, c.bounciness, c.density};
+    c.RememberGeometry();
+
+    ColliderShapes shapes;
+    c.BuildShapes(c.m_toBody, shapes);
+    b2FixtureDef def;
+    def.friction = std::max(c.friction, 0.0f);
+    def.restitution = std::max(c.bounciness, 0.0f);
+    // Triggers add no mass: a sensor on the hero must not shift its balance.
+    def.density = c.isTrigger ? 0.0f : std::max(c.density, 0.0f);
+    def.isSensor = c.isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    for (const auto& circle : shapes.circles) {
+        if (circle.radius < b2_linearSlop) continue;
+        b2CircleShape s;
+        s.m_p = ToB2(circle.center);
+        s.m_radius = circle.radius;
+        def.shape = &s;
+        c.m_fixtures.push_back(pb.body->CreateFixture(&def));
+    }
+    for (const auto& polygon : shapes.polygons) {
+        b2PolygonShape s;
+        if (!MakePolygon(polygon, s)) continue;
+        def.shape = &s;
+        c.m_fixtures.push_back(pb.body->CreateFixture(&def));
+    }
+    for (const auto& [a, b] : shapes.edges) {
+        if (Vec2::Distance(a, b) < b2_linearSlop) continue;
+        b2EdgeShape s;
+        s.SetTwoSided(ToB2(a), ToB2(b));
+        def.shape = &s;
+        c.m_fixtures.push_back(pb.body->CreateFixture(&def));
+    }
+    if (c.m_fixtures.empty() && !c.m_warnedEmpty) {
+        c.m_warnedEmpty = true;
+        Log::Warn(c.TypeName(), " on ", c.gameObject().Path(), " has no area at its scale and touches nothing");
+    }
+    pb.massDirty = true;
+}
+
+void PhysicsWorld::DestroyFixtures(Collider2D& c) {
+    if (!c.m_body) {
+        c.m_fixtures.clear();
+        return;
+    }
+    for (b2Fixture* f : c.m_fixtures) c.m_body->body->DestroyFixture(f);
+    c.m_fixtures.clear();
+    c.m_body->massDirty = true;
+}
+
+void PhysicsWorld::AfterStep() {
+    for (auto& owned : m_bodies) {
+        PhysicsBody& pb = *owned;
+        b2Body* b = pb.body;
+        Rigidbody2D* rb = pb.rigidbody;
+        if (pb.driven) {
+            // The sweep's velocity was ours, not the body's.
+            if (b->GetType() == b2_dynamicBody) {
+                b->SetLinearVelocity(pb.savedVelocity);
+                b->SetAngularVelocity(pb.savedAngular);
+            } else {
+                b->SetLinearVelocity(rb ? ToB2(rb->m_userVelocity) : b2Vec2(0, 0));
+                b->SetAngularVelocity(rb ? rb->m_userAngular * kDegToRad : 0.0f);
+            }
+        }
+        bool moves = pb.writeBack;
+        if (!moves && b->IsEnabled() && !pb.driven) {
+            if (b->GetType() == b2_dynamicBody) moves = b->IsAwake();
+            else if (rb) moves = rb->m_userVelocity != Vec2{} || rb->m_userAngular != 0;
+        }
+        if (moves) {
+            WriteBack(pb);
+        } else {
+            pb.settledPosition = b->GetPosition();
+            pb.settledAngle = b->GetAngle();
+        }
+        pb.driven = false;
+        pb.writeBack = false;
+    }
+}
+
+void PhysicsWorld::WriteBack(PhysicsBody& pb) {
+    b2Body* b = pb.body;
+    Transform& t = pb.object->transform();
+    const b2Vec2 p = b->GetPosition();
+    const float degrees = b->GetAngle() * kRadToDeg;
+    Vec3 now = t.position();
+    if (std::fabs(now.x - p.x) > 1e-7f || std::fabs(now.y - p.y) > 1e-7f) t.SetPosition({p.x, p.y, now.z});
+    if (std::fabs(DeltaAngle(t.rotation(), degrees)) > 1e-6f) t.SetRotation(WrapDegrees(degrees));
+    pb.stepVersion = pb.queryVersion = t.version();
+    pb.settledPosition = p;
+    pb.settledAngle = b->GetAngle();
+}
+
+void PhysicsWorld::CheckJointBreaks(float dt) {
+    const float invDt = 1.0f / dt;
+    for (Joint2D* j : m_joints) {
+        if (!j->m_joint) continue;
+        j->m_lastInvDt = invDt;
+        if (std::isinf(j->breakForce) && std::isinf(j->breakTorque)) continue;
+        float force = j->m_joint->GetReactionForce(invDt).Length();
+        float torque = std::fabs(j->m_joint->GetReactionTorque(invDt));
+        if (force <= j->breakForce && torque <= j->breakTorque) continue;
+        j->m_joint->GetUserData().pointer = 0;
+        m_world->DestroyJoint(j->m_joint);
+        j->m_joint = nullptr;
+        j->m_broken = true;
+        m_brokenJoints.push_back(j->handle());
+    }
+}
+
+void PhysicsWorld::DeliverJointBreaks() {
+    std::vector<Handle<Component>> broken;
+    broken.swap(m_brokenJoints);
+    for (auto& h : broken) {
+        auto* j = static_cast<Joint2D*>(h.Get());
+        if (!j) continue;
+        try {
+            if (j->breakAction) j->breakAction(*j);
+        } catch (const std::exception& e) {
+            Log::Error("breakAction of ", j->TypeName(), " on ", j->gameObject().Path(), " threw: ", e.what());
+        }
+        std::vector<Component*> receivers;
+        for (auto& c : j->gameObject().components()) receivers.push_back(c.get());
+        for (Component* c : receivers) {
+            auto* handler = dynamic_cast<IJointBreakHandler*>(c);
+            if (!handler || !c->isActiveAndEnabled()) continue;
+            try {
+                handler->OnJointBreak2D(*j);
+            } catch (const std::exception& e) {
+                Log::Error("OnJointBreak2D of ", c->TypeName(), " on ", c->gameObject().Path(), " threw: ", e.what());
+            }
+        }
+        j->SetEnabled(false);
+    }
+}
+
+}  // namespace eng
