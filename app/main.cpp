@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -6,11 +7,16 @@
 #include <sstream>
 
 #include "engine/automation/runner.h"
+#include "engine/automation/targets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/text/fonts.h"
+#include "engine/ui/ui_raycaster.h"
 #include "options.h"
 
 namespace fs = std::filesystem;
@@ -117,29 +123,91 @@ int main(int argc, char** argv) {
     warning.clear();
     Prefs::Open(dataDir, &warning);  // logs its own warning
 
+    // Texts lay out the same with or without a renderer, so the font comes first.
+    if (!Fonts::Init(&error)) {
+        std::fprintf(stderr, "rollwick: cannot start: %s\n", error.c_str());
+        return 1;
+    }
+
+    // The window and the renderer. Headless runs draw only for screenshots (or every frame
+    // with --draw-every-frame); without any video they still play, just without pictures.
+    std::unique_ptr<Window> window = Window::Open({options.headless, options.fullscreen}, &error);
+    std::unique_ptr<Renderer> renderer;
+    if (window) renderer = Renderer::Create(window->sdl(), !options.headless, &error);
+    if (!renderer) {
+        if (!options.headless) {
+            std::fprintf(stderr, "rollwick: cannot start: %s\n", error.c_str());
+            return 1;
+        }
+        Log::Warn("No renderer (", error, "): this run cannot take screenshots");
+    } else {
+        window->UpdateScreen(renderer->sdl());
+        renderer->SetDrawEveryFrame(!options.headless || options.drawEveryFrame);
+    }
+    TargetResolver::SetVisibilityCheck(IsRenderedVisible);
+
+    // Input: the pointer and key subsystem goes here (runtime.AddSubsystem), and every
+    // SDL_Event of the windowed loop below is handed to it.
+
     std::unique_ptr<ScriptRunner> runner;
     if (script) {
         runner = std::make_unique<ScriptRunner>(std::move(*script));
         for (auto& [key, value] : runner->PrefSeeds()) SeedPref(key, value);
         runner->SetPrefReader(ReadPref);
+        runner->SetScreenshot([&renderer](const std::string& file, std::string* why) {
+            if (!renderer) {
+                *why = "screenshots need a renderer, and this run has none (SDL has no video here)";
+                return false;
+            }
+            return renderer->Screenshot(file, why);
+        });
+        runner->SetPixelReader([&renderer](Vec2 design, Color& out, std::string* why) {
+            if (!renderer) {
+                *why = "this run has no renderer";
+                return false;
+            }
+            return renderer->ScreenshotPixel(design, out, why);
+        });
         runtime.AddSubsystem(runner.get());
     }
+    // Drawing ends the frame, after everything else has had its say.
+    if (renderer) runtime.AddSubsystem(renderer.get());
 
     if (!runtime.scenes.LoadScene(options.scene, &error)) {
         std::fprintf(stderr, "rollwick: cannot start: %s\n", error.c_str());
         return 1;
     }
 
-    if (!options.headless) {
-        std::fprintf(stderr, "rollwick: this build has no window yet; run with --headless\n");
-        return 1;
-    }
-    const double limit = options.runSeconds > 0 ? options.runSeconds : (runner ? 1e12 : 0);
-    while (!platform.quitRequested() && runtime.time.unscaledTime < limit) {
-        runtime.Frame(kHeadlessFrame);
-        if (runner && runner->finished()) break;
+    if (options.headless) {
+        const double limit = options.runSeconds > 0 ? options.runSeconds : (runner ? 1e12 : 0);
+        while (!platform.quitRequested() && runtime.time.unscaledTime < limit) {
+            runtime.Frame(kHeadlessFrame);
+            if (runner && runner->finished()) break;
+        }
+    } else {
+        // Real time: each frame advances by the time the last one took (vsync paces it);
+        // a long stall (a dragged window) counts as a tenth of a second.
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double frequency = double(SDL_GetPerformanceFrequency());
+        while (!platform.quitRequested()) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_QUIT) platform.Quit();
+                window->HandleEvent(event, renderer->sdl());
+                // Input: hand the event to the input subsystem here.
+            }
+            Uint64 now = SDL_GetPerformanceCounter();
+            double dt = std::clamp(double(now - last) / frequency, 0.0, 0.1);
+            last = now;
+            runtime.Frame(dt);
+            if (runner && runner->finished()) break;
+        }
     }
     runtime.scenes.Clear();
+    if (renderer) runtime.RemoveSubsystem(renderer.get());
+    renderer.reset();
+    window.reset();
+    Fonts::Shutdown();
     Prefs::Close();
     if (runner && runner->failed()) {
         std::fprintf(stderr, "rollwick: %s\n", runner->failure().c_str());

@@ -1,5 +1,9 @@
 #include "runner.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "../core/log.h"
 #include "targets.h"
 
@@ -234,9 +238,34 @@ bool ScriptRunner::ContinueStep(const ScriptStep& step) {
     return true;
 }
 
+bool ScriptRunner::CheckPixel(const ScriptStep& step) {
+    const std::vector<std::string>& w = step.words;
+    Vec2 at{std::stof(w[1]), std::stof(w[2])};
+    int want = std::stoi(w[3].substr(1), nullptr, 16);
+    int tolerance = w.size() > 4 ? int(std::lround(std::stod(w[4]))) : 8;
+    std::string error = "pixels need a renderer, which this run does not have";
+    Color got;
+    if (!m_pixelReader || !m_pixelReader(at, got, &error)) {
+        Fail(error);
+        return false;
+    }
+    int channels[3] = {int(std::lround(got.r * 255)), int(std::lround(got.g * 255)), int(std::lround(got.b * 255))};
+    int wanted[3] = {(want >> 16) & 0xff, (want >> 8) & 0xff, want & 0xff};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(channels[i] - wanted[i]) <= tolerance) continue;
+        char text[96];
+        std::snprintf(text, sizeof text, "the pixel at %s %s is #%02x%02x%02x, not %s (tolerance %d)", w[1].c_str(),
+                      w[2].c_str(), channels[0], channels[1], channels[2], w[3].c_str(), tolerance);
+        Fail(text);
+        return false;
+    }
+    return true;
+}
+
 bool ScriptRunner::CheckExpect(const ScriptStep& step) {
     const std::vector<std::string>& w = step.words;
     const std::string& what = w[0];
+    if (what == "pixel") return CheckPixel(step);
     if (what == "pref") {
         std::optional<std::string> value = m_prefReader ? m_prefReader(w[1]) : std::nullopt;
         if (!value) { Fail("preference " + w[1] + " is not stored"); return false; }

@@ -24,6 +24,9 @@ public:
     void SetDropOffset(std::function<std::optional<Vec2>()> fn) { m_dropOffset = std::move(fn); }
     /// Saves a frame; returns false with a message when it cannot.
     void SetScreenshot(std::function<bool(const std::string& file, std::string* error)> fn) { m_screenshot = std::move(fn); }
+    /// Reads a pixel of the last screenshot at a point in canvas units (1080 x 1920, origin
+    /// bottom-left), for `expect pixel`; false with a message when it cannot.
+    void SetPixelReader(std::function<bool(Vec2 design, Color& out, std::string* error)> fn) { m_pixelReader = std::move(fn); }
     /// Reads a stored preference as text; nullopt when absent.
     void SetPrefReader(std::function<std::optional<std::string>(const std::string&)> fn) { m_prefReader = std::move(fn); }
     void SetFocusHandler(std::function<void(bool)> fn) { m_focus = std::move(fn); }
@@ -43,6 +46,7 @@ private:
     bool ContinueStep(const ScriptStep& step);
     bool Locate(const ScriptWhere& where, bool aimDrop, Vec2& screen);
     bool CheckExpect(const ScriptStep& step);
+    bool CheckPixel(const ScriptStep& step);
     void Fail(const std::string& message);
     double Now() const;
 
@@ -65,6 +69,7 @@ private:
     std::function<GameObject*(int)> m_slotResolver;
     std::function<std::optional<Vec2>()> m_dropOffset;
     std::function<bool(const std::string&, std::string*)> m_screenshot;
+    std::function<bool(Vec2, Color&, std::string*)> m_pixelReader;
     std::function<std::optional<std::string>(const std::string&)> m_prefReader;
     std::function<void(bool)> m_focus;
 };

@@ -94,6 +94,47 @@ bool MergeAlongSharedEdge(const std::vector<int>& p, const std::vector<int>& q, 
     return false;
 }
 
+// Whether segments ab and cd cross or touch.
+bool SegmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    auto side = [](Vec2 p, Vec2 q, Vec2 r) { return Cross(q - p, r - p); };
+    float d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    auto onSegment = [](Vec2 p, Vec2 q, Vec2 r) {  // r on pq, given collinear
+        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+               r.y <= std::max(p.y, q.y);
+    };
+    return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) || (d3 == 0 && onSegment(a, b, c)) ||
+           (d4 == 0 && onSegment(a, b, d));
+}
+
+// No two edges meet except neighbours at their shared corner.
+bool IsSimple(const std::vector<Vec2>& pts) {
+    const size_t n = pts.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            if (j == i + 1 || (i == 0 && j == n - 1)) continue;
+            if (SegmentsMeet(pts[i], pts[(i + 1) % n], pts[j], pts[(j + 1) % n])) return false;
+        }
+    return true;
+}
+
+// Andrew's monotone chain, counter-clockwise.
+std::vector<Vec2> Hull(std::vector<Vec2> pts) {
+    std::sort(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t start = hull.size();
+        for (Vec2 p : pts) {
+            while (hull.size() >= start + 2 && Cross(hull.back() - hull[hull.size() - 2], p - hull.back()) <= 0)
+                hull.pop_back();
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::reverse(pts.begin(), pts.end());
+    }
+    return hull;
+}
+
 }  // namespace
 
 float SignedArea2(const std::vector<Vec2>& outline) {
@@ -115,6 +156,12 @@ bool SplitConvex(const std::vector<Vec2>& outline, int maxPoints, std::vector<st
     maxPoints = std::max(maxPoints, 3);
     std::vector<Vec2> pts = Clean(outline);
     if (pts.size() < 3) return false;
+    if (!IsSimple(pts)) {
+        // A crossed outline has no inside to speak of: its hull is the nearest honest shape.
+        std::vector<Vec2> hull = Clean(Hull(pts));
+        if (hull.size() >= 3) SplitConvex(hull, maxPoints, out);
+        return false;
+    }
     if (SignedArea2(pts) < 0) std::reverse(pts.begin(), pts.end());
     const int n = int(pts.size());
     std::vector<int> all(static_cast<size_t>(n));

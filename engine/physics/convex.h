@@ -11,8 +11,8 @@ bool IsConvex(const std::vector<Vec2>& outline);
 
 /// Splits a simple closed outline (either winding) into convex counter-clockwise pieces of
 /// at most maxPoints each: ear clipping, then neighbouring pieces merged while they stay
-/// convex. False when the outline crosses itself or is degenerate; `out` then holds the
-/// pieces that could be found.
+/// convex. False when the outline crosses itself (`out` then gets its convex hull) or has
+/// no area.
 bool SplitConvex(const std::vector<Vec2>& outline, int maxPoints, std::vector<std::vector<Vec2>>& out);
 
 }  // namespace eng

@@ -28,8 +28,8 @@ public:
 ///
 /// Scene fields: connectedBody (a path), anchor (in the object's local units),
 /// connectedAnchor (in the connected object's local units, or world units without one),
-/// autoConfigureConnectedAnchor (true: connectedAnchor is taken from where the anchor is
-/// when the joint is made), enableCollision (false: the two bodies pass through each other),
+/// autoConfigureConnectedAnchor (true for hinge and fixed joints: connectedAnchor is taken
+/// from where the anchor is when the joint is made), enableCollision (false: the two bodies pass through each other),
 /// breakForce and breakTorque (no limit by default).
 /// A joint pulled harder than breakForce breaks after the step: breakAction and every
 /// IJointBreakHandler on the object are called, then the joint disables itself (enabling it
@@ -83,9 +83,11 @@ private:
 
 /// Keeps the anchors `distance` apart (autoConfigureDistance: the distance they have when
 /// the joint is made). maxDistanceOnly makes it a rope: never longer than distance, and no
-/// shorter than minDistance.
+/// shorter than minDistance. The connected anchor is not configured by default: it is the
+/// connected body's origin (or the world's) unless the scene says otherwise.
 class DistanceJoint2D : public Joint2D {
 public:
+    DistanceJoint2D() { autoConfigureConnectedAnchor = false; }
     float distance = 1;
     bool autoConfigureDistance = true;
     bool maxDistanceOnly = false;
@@ -102,9 +104,10 @@ private:
 };
 
 /// A spring between the anchors, resting at `distance`: frequency in Hz (0 is stiff),
-/// dampingRatio 0..1.
+/// dampingRatio 0..1. Like the distance joint, its connected anchor is not configured by default.
 class SpringJoint2D : public Joint2D {
 public:
+    SpringJoint2D() { autoConfigureConnectedAnchor = false; }
     float distance = 1;
     bool autoConfigureDistance = true;
     float frequency = 1;

@@ -424,6 +424,7 @@ void PhysicsWorld::ApplyRigidbodyFields(PhysicsBody& pb) {
     if (b->IsEnabled() != now.simulated) b->SetEnabled(now.simulated);
     rb->m_applied = now;
     if (pb.massDirty) ApplyMass(pb);
+    if (b->IsEnabled()) b->SetAwake(true);  // a sleeping body must feel its new gravity or drag
 }
 
 void PhysicsWorld::SetBodyType(Rigidbody2D& rb, RigidbodyType2D type, bool zeroVelocity) {

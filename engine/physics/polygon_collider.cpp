@@ -29,7 +29,7 @@ const std::vector<std::vector<Vec2>>& PolygonCollider2D::pieces() const {
         }
         if (!SplitConvex(moved, b2_maxPolygonVertices, m_pieces))
             Log::Warn("PolygonCollider2D on ", gameObject().Path(),
-                      ": an outline crosses itself or has no area; only part of it collides");
+                      ": an outline crosses itself or has no area; it collides as its convex hull, if at all");
     }
     return m_pieces;
 }

@@ -166,6 +166,15 @@ TEST_F(SkeletonTest, SlotColourBlendsAndAttachmentSwitches) {
     EXPECT_EQ(box.attachmentName(), "tri");
     ASSERT_NE(box.attachment(), nullptr);
     EXPECT_EQ(box.attachment()->vertices.size(), 3u);
+
+    // At half weight a layer's colour lies half-way from what is below it.
+    eng::Skeleton layered(data);
+    eng::AnimationState layers(data);
+    layers.SetAnimation(1, "tint", false)->alpha = 0.5f;
+    layers.Update(1);
+    layers.Apply(layered);
+    EXPECT_NEAR(layered.FindSlot("box")->color.b, 0.5f, 1e-4f);
+    EXPECT_EQ(layered.FindSlot("box")->attachmentName(), "tri");
 }
 
 TEST_F(SkeletonTest, BuddyLoadsWithItsCookedSprites) {
@@ -196,8 +205,7 @@ TEST_F(SkeletonTest, SkinChangeSwapsAttachmentsAndKeepsTheRestFromDefault) {
     using Names = std::vector<std::string>;
     EXPECT_EQ(drawn.Names(), (Names{"body", "head", "forearm", "upper_arm", "forearm", "upper_arm"}));
 
-    EXPECT_TRUE(anim->SetSkin("red"));
-    anim->SetSlotsToSetupPose();
+    EXPECT_TRUE(anim->SetSkin("red"));  // slots keep their attachment names, now from the new skin
     drawn.draws.clear();
     anim->Draw(drawn);
     EXPECT_EQ(drawn.Names(), (Names{"body_red", "head", "forearm", "upper_arm_red", "forearm", "upper_arm_red"}));
