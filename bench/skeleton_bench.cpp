@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/runtime.h"
 
@@ -131,3 +132,5 @@ int RunSkeletonBench() {
     std::printf("skeleton bench: %ld events, checksum %.1f\n", events, context.checksum);
     return 0;
 }
+
+BENCH_REGISTER("skeleton", RunSkeletonBench);

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,6 @@
 #include "skeleton.h"
 
 namespace eng {
-
-class AnimationState;
 
 /// One animation placed on a track: its timing, weight and listeners.
 ///
@@ -81,12 +80,13 @@ private:
 ///
 /// A frame is Update(dt) (times, queue, cross-fades), Apply(skeleton) (the pose) and then,
 /// once the world transforms are up to date, DrainEvents(), which calls the listeners in the
-/// order things happened: track by track from 0, and on a track in time order. For one entry:
-/// Start, its Events, Complete at each loop's end (or once at the end), and when it is
-/// replaced Interrupt, then End once it is no longer applied (after its mix-out). Entry
-/// listeners run before the state's. Listeners may set and queue animations: the changes
-/// take effect at once and show from the next pose. Entries that are mixing out fire no events
-/// or completions.
+/// order things were queued: what calls since the last drain did (Start, Interrupt, End),
+/// then Update's track by track from 0, each in time order, then the End of every cross-fade
+/// the pose finished. For one entry: Start, its Events, Complete at each loop's end (once, at
+/// the end, without loop), and when replaced Interrupt, then End once it is no longer
+/// applied (after its mix-out). Entry listeners run before the state's. Listeners may set and
+/// queue animations: the changes take effect at once and show from the next pose. Entries
+/// mixing out fire no events or completions.
 class AnimationState {
 public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);

@@ -54,6 +54,7 @@ void SkeletonAnimation::Initialize() {
     m_follows.clear();
     m_state.reset();
     m_skeleton.reset();
+    ++m_generation;
     if (!skeletonData.data) return;
     m_skeleton = std::make_unique<Skeleton>(skeletonData.data);
     m_skeleton->SetOwner(&transform(), kWorldUnitsPerCanvasUnit);
@@ -207,11 +208,10 @@ bool BoneFollower::Resolve() {
         }
         m_animation = animation->handle();
         m_bound = true;
-        m_skeleton = nullptr;
     }
     if (!animation->skeleton()) return false;
-    if (animation->skeleton() != m_skeleton) {
-        m_skeleton = animation->skeleton();
+    if (animation->generation() != m_generation) {
+        m_generation = animation->generation();
         m_bone = animation->FindBone(bone);
         if (!m_bone) m_failed = true;
     }

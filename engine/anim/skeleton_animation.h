@@ -62,6 +62,8 @@ public:
     /// Null until skeleton data is set.
     Skeleton* skeleton() const { return m_skeleton.get(); }
     AnimationState* state() const { return m_state.get(); }
+    /// Counts set-ups: bones from an earlier one are gone.
+    int generation() const { return m_generation; }
 
     TrackEntry* SetAnimation(int track, const std::string& name, bool loop);
     TrackEntry* AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<Skeleton> m_skeleton;
     std::unique_ptr<AnimationState> m_state;
     std::vector<Follow> m_follows;
+    int m_generation = 0;
 };
 
 /// Keeps its object on a bone: world position (depth kept) and rotation, every LateUpdate.
@@ -127,7 +130,7 @@ public:
 private:
     bool Resolve();
     Handle<Component> m_animation;
-    const Skeleton* m_skeleton = nullptr;  // the instance m_bone belongs to
+    int m_generation = -1;  // of the skeleton m_bone belongs to
     Bone* m_bone = nullptr;
     bool m_bound = false;
     bool m_failed = false;

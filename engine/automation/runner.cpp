@@ -241,7 +241,7 @@ bool ScriptRunner::ContinueStep(const ScriptStep& step) {
 bool ScriptRunner::CheckPixel(const ScriptStep& step) {
     const std::vector<std::string>& w = step.words;
     Vec2 at{std::stof(w[1]), std::stof(w[2])};
-    int want = std::stoi(w[3].substr(1), nullptr, 16);
+    int want = std::stoi(w[3], nullptr, 16);
     int tolerance = w.size() > 4 ? int(std::lround(std::stod(w[4]))) : 8;
     std::string error = "pixels need a renderer, which this run does not have";
     Color got;
@@ -254,7 +254,7 @@ bool ScriptRunner::CheckPixel(const ScriptStep& step) {
     for (int i = 0; i < 3; ++i) {
         if (std::abs(channels[i] - wanted[i]) <= tolerance) continue;
         char text[96];
-        std::snprintf(text, sizeof text, "the pixel at %s %s is #%02x%02x%02x, not %s (tolerance %d)", w[1].c_str(),
+        std::snprintf(text, sizeof text, "the pixel at %s %s is %02x%02x%02x, not %s (tolerance %d)", w[1].c_str(),
                       w[2].c_str(), channels[0], channels[1], channels[2], w[3].c_str(), tolerance);
         Fail(text);
         return false;

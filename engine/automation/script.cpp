@@ -26,9 +26,10 @@ bool ParseInt(const std::string& s, int& out) {
     return !s.empty() && ec == std::errc() && ptr == end;
 }
 
+// Six hex digits, without '#': a '#' starts a comment in a script.
 bool ParseHexColor(const std::string& s) {
-    if (s.size() != 7 || s[0] != '#') return false;
-    for (size_t i = 1; i < s.size(); ++i)
+    if (s.size() != 6) return false;
+    for (size_t i = 0; i < s.size(); ++i)
         if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
     return true;
 }
@@ -113,19 +114,19 @@ ScriptStep ParseLine(const std::vector<std::string>& w) {
         step.file = w[1];
     } else if (cmd == "expect") {
         step.kind = ScriptStep::Kind::Expect;
-        if (w.size() < 3) throw ParseError{"usage: expect page NAME | pref KEY VALUE | active TARGET | inactive TARGET | seen WORDS... | pixel X Y #rrggbb [TOLERANCE]"};
+        if (w.size() < 3) throw ParseError{"usage: expect page NAME | pref KEY VALUE | active TARGET | inactive TARGET | seen WORDS... | pixel X Y rrggbb [TOLERANCE]"};
         step.words.assign(w.begin() + 1, w.end());
         const std::string& what = step.words[0];
         if (what == "pref" && step.words.size() != 3) throw ParseError{"usage: expect pref KEY VALUE"};
         if ((what == "active" || what == "inactive" || what == "page") && step.words.size() != 2)
             throw ParseError{"usage: expect " + what + " NAME"};
         if (what == "pixel") {
-            // expect pixel X Y #rrggbb [TOLERANCE]: a point of the last screenshot, canvas units.
+            // expect pixel X Y rrggbb [TOLERANCE]: a point of the last screenshot, canvas units.
             double x = 0, y = 0, tolerance = 0;
             if (step.words.size() < 4 || step.words.size() > 5 || !ParseNumber(step.words[1], x) ||
                 !ParseNumber(step.words[2], y) || !ParseHexColor(step.words[3]) ||
                 (step.words.size() == 5 && (!ParseNumber(step.words[4], tolerance) || tolerance < 0)))
-                throw ParseError{"usage: expect pixel X Y #rrggbb [TOLERANCE 0-255]"};
+                throw ParseError{"usage: expect pixel X Y rrggbb [TOLERANCE 0-255] (canvas units; the colour as six hex digits)"};
         }
     } else if (cmd == "pref") {
         step.kind = ScriptStep::Kind::Pref;

@@ -82,6 +82,7 @@ private:
     Affine2 m_toBody;              // object space to body space when last built
     unsigned m_seenVersion = ~0u;  // transform version when last checked
     int m_layer = 0;
+    float m_thinnest = 0;          // smallest extent of its pieces, world units (for sweeps)
     struct Material {
         bool isTrigger;
         float friction, bounciness, density;

@@ -272,7 +272,7 @@ PhysicsBody* PhysicsWorld::CreateBody(GameObject& object, Rigidbody2D* rb) {
     b2BodyDef def;
     def.position.Set(t.position().x, t.position().y);
     def.angle = t.rotation() * kDegToRad;
-    def.type = b2_kinematicBody;
+    def.type = b2_staticBody;
     if (rb) {
         def.type = ToBox2D(rb->bodyType);
         def.linearVelocity.Set(rb->m_velocity.x, rb->m_velocity.y);

@@ -19,8 +19,9 @@ class ContactTracker;
 class WorldPointerProvider;
 
 /// One Box2D body and what the engine knows about it: the object it follows and the
-/// colliders on it. Colliders without a Rigidbody2D above them get a body of their own,
-/// kinematic inside Box2D with no velocity (so moving it by code sweeps it like one).
+/// colliders on it. Colliders without a Rigidbody2D above them get a static body of their
+/// own; the first time code moves one, it turns kinematic inside Box2D, so from then on it
+/// sweeps to where it is moved and pushes what is in the way.
 struct PhysicsBody {
     b2Body* body = nullptr;
     GameObject* object = nullptr;
@@ -33,6 +34,19 @@ struct PhysicsBody {
     b2Transform before;            // pose at the start of the step being run
     b2Vec2 savedVelocity{0, 0};   // a dynamic body's velocity before MovePosition took over
     float savedAngular = 0;
+    // Following a place set by code (kinematic and static bodies).
+    bool following = false;
+    bool exact = false;            // reach it in one step (moved in step with the physics)
+    bool followWrites = false;     // the place came from MovePosition: the object follows the body
+    b2Vec2 targetPosition{0, 0};
+    float targetAngle = 0;
+    b2Vec2 rate{0, 0};             // how fast the place moves, per second of game time
+    float angularRate = 0;
+    double observedAt = -1;        // game time of the change the target comes from
+    unsigned frameVersion = ~0u;   // transform version at the end of the last frame
+    double changedAt = -1;         // game time of the frame that last changed it
+    float changedDelta = 0.02f;    // that frame's length
+    std::uint64_t writtenStep = ~0ull;  // the step that last wrote this body to its object
     bool driven = false;          // swept to a place set by code during this step
     bool writeBack = false;       // its object must follow it after this step
     bool massDirty = false;
@@ -82,6 +96,7 @@ public:
     void SyncForQuery();
 
     void FixedStep(double step) override;
+    void EndFrame() override;
 
     b2World& box2d() { return *m_world; }
     const std::vector<std::unique_ptr<PhysicsBody>>& bodies() const { return m_bodies; }
@@ -124,6 +139,9 @@ private:
     enum class SyncMode { Step, Query };
     void SyncAll(SyncMode mode, float dt);
     void SyncBody(PhysicsBody& pb, SyncMode mode, float dt);
+    void Observe(PhysicsBody& pb, b2Vec2 target, float targetDegrees, float dt, bool exact, double changedAt,
+                 float changedDelta);
+    void Follow(PhysicsBody& pb, float dt);
     void DriveTo(PhysicsBody& pb, b2Vec2 target, float angle, float dt);
     void CheckCollider(Collider2D& collider, std::vector<Collider2D*>& moved);
     void AfterStep();
@@ -150,6 +168,8 @@ private:
     std::array<unsigned, Layers::kCount> m_collides;
     std::set<std::pair<const Collider2D*, const Collider2D*>> m_ignoredPairs;
     std::uint64_t m_nextSerial = 1;
+    std::uint64_t m_stepCount = 0;
+    std::vector<char> m_unchanged;  // scratch for WriteBack
     bool m_orderDirty = false;
     int m_debugDrawId = 0;
 };

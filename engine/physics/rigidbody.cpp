@@ -80,6 +80,7 @@ void Rigidbody2D::SetPosition(Vec2 p) {
     if (b2Body* b = Live()) {
         b->SetTransform(ToB2(p), b->GetAngle());
         b->SetAwake(true);
+        m_body->following = m_body->followWrites = false;
         m_body->settledPosition = ToB2(p);
         m_body->stepVersion = m_body->queryVersion = transform().version();
     }
@@ -96,14 +97,31 @@ void Rigidbody2D::SetRotation(float degrees) {
         float angle = b->GetAngle() + DeltaAngle(b->GetAngle() * kRadToDeg, degrees) * kDegToRad;
         b->SetTransform(b->GetPosition(), angle);
         b->SetAwake(true);
+        m_body->following = m_body->followWrites = false;
         m_body->settledAngle = angle;
         m_body->stepVersion = m_body->queryVersion = transform().version();
     }
 }
 
-void Rigidbody2D::MovePosition(Vec2 p) { m_movePosition = p; }
+namespace {
+void NoteMoveTime(bool& inStep, double& time, float& delta) {
+    if (Runtime* rt = Runtime::TryCurrent()) {
+        inStep = rt->time.inFixedStep;
+        time = rt->time.time;
+        delta = float(rt->time.deltaTime);
+    }
+}
+}  // namespace
 
-void Rigidbody2D::MoveRotation(float degrees) { m_moveRotation = degrees; }
+void Rigidbody2D::MovePosition(Vec2 p) {
+    m_movePosition = p;
+    NoteMoveTime(m_moveInStep, m_moveTime, m_moveDelta);
+}
+
+void Rigidbody2D::MoveRotation(float degrees) {
+    m_moveRotation = degrees;
+    NoteMoveTime(m_moveInStep, m_moveTime, m_moveDelta);
+}
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     b2Body* b = Live();

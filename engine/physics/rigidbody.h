@@ -51,7 +51,8 @@ public:
     void SetPosition(Vec2 position);
     float rotation() const;  // degrees
     void SetRotation(float degrees);
-    /// Moves there over the next step with a velocity, pushing what is in the way.
+    /// Moves there with a velocity, pushing what is in the way: over the next step when asked
+    /// from FixedUpdate; asked every frame (a tween's update), at the speed the place moves.
     void MovePosition(Vec2 position);
     void MoveRotation(float degrees);
 
@@ -93,6 +94,9 @@ private:
     float m_userAngular = 0;
     std::optional<Vec2> m_movePosition;
     std::optional<float> m_moveRotation;
+    bool m_moveInStep = false;  // asked for from FixedUpdate (else from a frame's Update)
+    double m_moveTime = 0;
+    float m_moveDelta = 0.02f;
     // The values the body was last given, so field changes are noticed.
     struct Applied {
         RigidbodyType2D type;

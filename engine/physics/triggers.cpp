@@ -23,10 +23,7 @@ b2AABB ShapeBox(const b2Fixture* f, const b2Transform& xf) {
     return box;
 }
 
-float SmallestExtent(const b2AABB& box) {
-    b2Vec2 e = box.upperBound - box.lowerBound;
-    return std::min(e.x, e.y);
-}
+Collider2D* ColliderOfFixture(const b2Fixture* f) { return PhysicsWorld::ColliderOf(f); }
 
 // The fixtures whose boxes meet a region.
 class Gather : public b2QueryCallback {
@@ -50,7 +47,7 @@ bool ContactTracker::OverlapsOrCrossed(b2Fixture* a, const PhysicsBody& bodyA, b
     const b2Vec2 moveA = nowA.p - bodyA.before.p;
     const b2Vec2 moveB = nowB.p - bodyB.before.p;
     const b2Vec2 relative = moveA - moveB;
-    const float thickness = SmallestExtent(ShapeBox(a, nowA)) + SmallestExtent(ShapeBox(b, nowB));
+    const float thickness = ColliderOfFixture(a)->m_thinnest + ColliderOfFixture(b)->m_thinnest;
     if (relative.Length() < 0.5f * thickness) return false;
 
     b2ShapeCastInput input;
@@ -94,8 +91,7 @@ void ContactTracker::UpdateTriggers() {
         // A body that moved further than it is thick may have jumped a trigger.
         bool fast = false;
         const float moved = (pb.body->GetPosition() - pb.before.p).Length();
-        for (Collider2D* c : pb.colliders)
-            for (b2Fixture* f : c->fixtures()) fast = fast || moved > 0.5f * SmallestExtent(ShapeBox(f, pb.before));
+        for (Collider2D* c : pb.colliders) fast = fast || moved > 0.5f * c->m_thinnest;
         for (Collider2D* c : pb.colliders) {
             if (c->isTrigger) QueryTriggerPairs(*c, pb, false, found);
             else if (fast) QueryTriggerPairs(*c, pb, true, found);

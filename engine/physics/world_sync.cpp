@@ -49,6 +49,25 @@ bool MakePolygon(const std::vector<Vec2>& points, b2PolygonShape& shape) {
     return shape.m_count >= 3;
 }
 
+// The narrowest width of a shape across any direction: what a fast mover can jump over.
+float Thickness(const b2Shape& shape) {
+    switch (shape.GetType()) {
+        case b2Shape::e_circle: return 2 * shape.m_radius;
+        case b2Shape::e_polygon: {
+            const auto& poly = static_cast<const b2PolygonShape&>(shape);
+            float thinnest = 1e30f;
+            for (int i = 0; i < poly.m_count; ++i) {
+                float width = 0;
+                for (int j = 0; j < poly.m_count; ++j)
+                    width = std::max(width, b2Dot(poly.m_vertices[i] - poly.m_vertices[j], poly.m_normals[i]));
+                thinnest = std::min(thinnest, width);
+            }
+            return thinnest + 2 * poly.m_radius;
+        }
+        default: return 0;  // edges have no width at all
+    }
+}
+
 }  // namespace
 
 void PhysicsWorld::FixedStep(double step) {
@@ -63,6 +82,7 @@ void PhysicsWorld::FixedStep(double step) {
     // Everything below runs game code: the world is unlocked and consistent.
     m_contacts->Deliver();
     DeliverJointBreaks();
+    ++m_stepCount;
 }
 
 void PhysicsWorld::SyncForQuery() { SyncAll(SyncMode::Query, float(kFixedStep)); }
@@ -107,24 +127,32 @@ void PhysicsWorld::SyncBody(PhysicsBody& pb, SyncMode mode, float dt) {
         pb.driven = false;
         pb.writeBack = false;
         if (rb && (rb->m_movePosition || rb->m_moveRotation)) {
-            b2Vec2 target = rb->m_movePosition ? ToB2(*rb->m_movePosition) : pb.settledPosition;
-            float angle = pb.settledAngle;
-            if (rb->m_moveRotation) angle += DeltaAngle(pb.settledAngle * kRadToDeg, *rb->m_moveRotation) * kDegToRad;
+            const b2Vec2 place = pb.following ? pb.targetPosition : pb.settledPosition;
+            const float turn = (pb.following ? pb.targetAngle : pb.settledAngle) * kRadToDeg;
+            const b2Vec2 target = rb->m_movePosition ? ToB2(*rb->m_movePosition) : place;
+            const float degrees = rb->m_moveRotation ? *rb->m_moveRotation : turn;
             rb->m_movePosition.reset();
             rb->m_moveRotation.reset();
             pb.stepVersion = pb.queryVersion = t.version();
-            DriveTo(pb, target, angle, dt);
-            pb.writeBack = true;  // the object is not there yet
-            return;
+            if (dynamic) {
+                float angle = pb.settledAngle + DeltaAngle(pb.settledAngle * kRadToDeg, degrees) * kDegToRad;
+                DriveTo(pb, target, angle, dt);
+                pb.writeBack = true;  // the object is not there yet
+                return;
+            }
+            Observe(pb, target, degrees, dt, rb->m_moveInStep, rb->m_moveTime, rb->m_moveDelta);
+            pb.followWrites = true;
         }
     }
     unsigned& seen = mode == SyncMode::Step ? pb.stepVersion : pb.queryVersion;
-    if (t.version() == seen) return;
+    const bool moved = t.version() != seen;
     seen = t.version();
+    if (!moved && !(mode == SyncMode::Step && pb.following)) return;
 
     const b2Vec2 target(t.position().x, t.position().y);
     const float targetDegrees = t.rotation();
     if (dynamic || mode == SyncMode::Query) {
+        if (!moved) return;
         float now = b->GetAngle();
         float angle = now + DeltaAngle(now * kRadToDeg, targetDegrees) * kDegToRad;
         if ((target - b->GetPosition()).Length() < kSamePosition && std::fabs(angle - now) < kSameAngle) return;
@@ -138,27 +166,78 @@ void PhysicsWorld::SyncBody(PhysicsBody& pb, SyncMode mode, float dt) {
         }
         return;
     }
-
-    // A kinematic or static body moved by code: sweep from where the last step left it.
-    const float start = pb.settledAngle;
-    const float angle = start + DeltaAngle(start * kRadToDeg, targetDegrees) * kDegToRad;
-    const b2Vec2 move = target - pb.settledPosition;
-    if (move.Length() < kSamePosition && std::fabs(angle - start) < kSameAngle) {
-        if ((b->GetPosition() - pb.settledPosition).Length() > 0 || b->GetAngle() != start)
-            b->SetTransform(pb.settledPosition, start);
-        return;
+    if (moved) {
+        // Moved during the fixed step's phase (FixedUpdate, or carried by a parent body the
+        // last step moved) it is followed step by step; moved by a frame's Update or tween, at
+        // the speed it moves in game time.
+        bool exact = t.version() != pb.frameVersion;
+        for (GameObject* o = pb.object->parent(); o && !exact; o = o->parent())
+            if (auto it = m_rigidbodyOf.find(o); it != m_rigidbodyOf.end()) exact = it->second->writtenStep + 1 == m_stepCount;
+        pb.followWrites = false;  // the object's own place wins over an older MovePosition
+        Observe(pb, target, targetDegrees, dt, exact, pb.changedAt, pb.changedDelta);
     }
-    if (b->GetType() == b2_staticBody || move.Length() > teleportDistance || std::fabs(angle - start) > kTeleportAngle) {
+    if (pb.following) Follow(pb, dt);
+    if (pb.driven && pb.followWrites) pb.writeBack = true;
+    if (!pb.following) pb.followWrites = false;
+}
+
+void PhysicsWorld::Observe(PhysicsBody& pb, b2Vec2 target, float targetDegrees, float dt, bool exact, double changedAt,
+                           float changedDelta) {
+    b2Body* b = pb.body;
+    const b2Vec2 from = pb.following ? pb.targetPosition : pb.settledPosition;
+    const float fromAngle = pb.following ? pb.targetAngle : pb.settledAngle;
+    const float angle = fromAngle + DeltaAngle(fromAngle * kRadToDeg, targetDegrees) * kDegToRad;
+    if ((target - from).Length() < kSamePosition && std::fabs(angle - fromAngle) < kSameAngle) return;
+    if ((target - pb.settledPosition).Length() > teleportDistance || std::fabs(angle - pb.settledAngle) > kTeleportAngle ||
+        (b->GetType() == b2_staticBody && pb.rigidbody)) {
         b->SetTransform(target, angle);
         pb.settledPosition = target;
         pb.settledAngle = angle;
+        pb.following = false;
         return;
     }
-    DriveTo(pb, target, angle, dt);
+    // Followed at the speed the place moves in game time, frames and steps beating as they
+    // may (60 frames and 50 steps a second), so what the body pushes is not jolted.
+    float elapsed = dt;
+    if (!exact) elapsed = pb.following && pb.observedAt >= 0 ? float(changedAt - pb.observedAt) : changedDelta;
+    if (!(elapsed > 1e-6f)) elapsed = dt;
+    pb.rate = (1.0f / elapsed) * (target - from);
+    pb.angularRate = (angle - fromAngle) / elapsed;
+    pb.exact = exact;
+    pb.targetPosition = target;
+    pb.targetAngle = angle;
+    pb.observedAt = changedAt;
+    pb.following = true;
+}
+
+void PhysicsWorld::Follow(PhysicsBody& pb, float dt) {
+    const b2Vec2 remaining = pb.targetPosition - pb.settledPosition;
+    const float remainingAngle = pb.targetAngle - pb.settledAngle;
+    const float distance = remaining.Length();
+    if (distance < kSamePosition && std::fabs(remainingAngle) < kSameAngle) {
+        pb.following = false;
+        if ((pb.body->GetPosition() - pb.settledPosition).Length() > 0 || pb.body->GetAngle() != pb.settledAngle)
+            pb.body->SetTransform(pb.settledPosition, pb.settledAngle);
+        return;
+    }
+    if (pb.exact) {
+        DriveTo(pb, pb.targetPosition, pb.targetAngle, dt);
+        return;
+    }
+    // At the estimated speed, never past the target, and never more than two steps behind it.
+    float speed = std::max(pb.rate.Length(), distance / (2 * dt));
+    float step = std::min(speed * dt, distance);
+    float turnSpeed = std::max(std::fabs(pb.angularRate), std::fabs(remainingAngle) / (2 * dt));
+    float turn = std::min(turnSpeed * dt, std::fabs(remainingAngle));
+    b2Vec2 to = pb.settledPosition;
+    if (distance > 0) to += (step / distance) * remaining;
+    DriveTo(pb, to, pb.settledAngle + std::copysign(turn, remainingAngle), dt);
 }
 
 void PhysicsWorld::DriveTo(PhysicsBody& pb, b2Vec2 target, float angle, float dt) {
     b2Body* b = pb.body;
+    // A static collider that code moves becomes a mover; its contacts carry on through the switch.
+    if (!pb.rigidbody && b->GetType() == b2_staticBody) b->SetType(b2_kinematicBody);
     if ((b->GetPosition() - pb.settledPosition).Length() > 0 || b->GetAngle() != pb.settledAngle)
         b->SetTransform(pb.settledPosition, pb.settledAngle);  // a query may have put it ahead
     pb.savedVelocity = b->GetLinearVelocity();
@@ -239,6 +318,12 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
         def.shape = &s;
         c.m_fixtures.push_back(pb.body->CreateFixture(&def));
     }
+    c.m_thinnest = -1;
+    for (b2Fixture* f : c.m_fixtures) {
+        float thin = Thickness(*f->GetShape());
+        c.m_thinnest = c.m_thinnest < 0 ? thin : std::min(c.m_thinnest, thin);
+    }
+    c.m_thinnest = std::max(c.m_thinnest, 0.0f);
     if (c.m_fixtures.empty() && !c.m_warnedEmpty) {
         c.m_warnedEmpty = true;
         Log::Warn(c.TypeName(), " on ", c.gameObject().Path(), " has no area at its scale and touches nothing");
@@ -290,6 +375,10 @@ void PhysicsWorld::AfterStep() {
 void PhysicsWorld::WriteBack(PhysicsBody& pb) {
     b2Body* b = pb.body;
     Transform& t = pb.object->transform();
+    // Moving the body's object moves its colliders with it: those that had not changed on
+    // their own need no second look before the next step.
+    m_unchanged.clear();
+    for (Collider2D* c : pb.colliders) m_unchanged.push_back(c->transform().version() == c->m_seenVersion);
     const b2Vec2 p = b->GetPosition();
     const float degrees = b->GetAngle() * kRadToDeg;
     Vec3 now = t.position();
@@ -298,6 +387,22 @@ void PhysicsWorld::WriteBack(PhysicsBody& pb) {
     pb.stepVersion = pb.queryVersion = t.version();
     pb.settledPosition = p;
     pb.settledAngle = b->GetAngle();
+    pb.writtenStep = m_stepCount;
+    for (size_t i = 0; i < pb.colliders.size(); ++i)
+        if (m_unchanged[i]) pb.colliders[i]->m_seenVersion = pb.colliders[i]->transform().version();
+}
+
+void PhysicsWorld::EndFrame() {
+    // When each mover's object last changed, in game time: the follow speed comes from it.
+    const double now = m_runtime.time.time;
+    const float delta = float(m_runtime.time.deltaTime);
+    for (auto& pb : m_bodies) {
+        unsigned v = pb->object->transform().version();
+        if (v == pb->frameVersion) continue;
+        pb->frameVersion = v;
+        pb->changedAt = now;
+        pb->changedDelta = delta;
+    }
 }
 
 void PhysicsWorld::CheckJointBreaks(float dt) {

@@ -69,9 +69,9 @@ void BreakParagraph(TTF_Font* font, const std::u32string& p, float maxWidth, std
         while (b > start && !CanBreakBefore(p, b)) --b;
         if (b == start) {
             // No place to break within the width: cut the word, still keeping closing marks
-            // off the next line's start.
+            // off the next line's start and opening ones off this line's end.
             b = start + fit;
-            while (b < n && IsLineStartForbidden(p[b])) ++b;
+            while (b < n && (IsLineStartForbidden(p[b]) || IsLineEndForbidden(p[b - 1]))) ++b;
         }
         out.push_back(TrimEnd(p.substr(start, b - start)));
         start = b;

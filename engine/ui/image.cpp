@@ -18,7 +18,7 @@ const bool kEnums = [] {
 ENG_REGISTER(Image, [](auto& t) {
     t.Base("Graphic")
         .Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)
         .Field("preserveAspect", &Image::preserveAspect);
 });
 

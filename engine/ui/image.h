@@ -8,7 +8,7 @@ enum class ImageType { Simple, Sliced };
 
 /// A sprite filling the element's rectangle (stretched, or 9-sliced), or a plain colour
 /// rectangle when it has no sprite.
-/// Scene fields: sprite, type ("Simple", "Sliced"), preserveAspect, plus color,
+/// Scene fields: sprite, imageType ("Simple", "Sliced"; "type" names the component), preserveAspect, plus color,
 /// raycastTarget, material ("Multiply" darkens what is under it by its colour).
 class Image : public Graphic {
 public:

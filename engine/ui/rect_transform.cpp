@@ -24,27 +24,32 @@ void RectTransform::SetAnchorMin(Vec2 v) { SetAnchors(v, m_anchorMax); }
 void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(m_anchorMin, v); }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-    m_anchoredPosition = anchoredPosition();
+    Sync();
     m_anchorMin = min;
     m_anchorMax = max;
-    Layout();
+    Place();
 }
 
 void RectTransform::SetPivot(Vec2 v) {
-    m_anchoredPosition = anchoredPosition();
+    Sync();
     m_pivot = v;
-    Layout();
+    Place();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
-    m_anchoredPosition = anchoredPosition();
+    Sync();
     m_sizeDelta = v;
-    Layout();
+    Place();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
     m_anchoredPosition = v;
-    Layout();
+    Place();
+}
+
+void RectTransform::Sync() {
+    // The transform is the truth: a tween or code may have moved it since the last layout.
+    if (m_placed) m_anchoredPosition = transform().localPosition().xy() - m_anchorPoint;
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -79,7 +84,6 @@ void RectTransform::Awake() { Layout(); }
 void RectTransform::OnEnable() { Layout(); }
 
 void RectTransform::Apply(Rect parent) {
-    m_anchoredPosition = anchoredPosition();
     Vec2 lo{parent.x + m_anchorMin.x * parent.w, parent.y + m_anchorMin.y * parent.h};
     Vec2 hi{parent.x + m_anchorMax.x * parent.w, parent.y + m_anchorMax.y * parent.h};
     m_size = (hi - lo) + m_sizeDelta;
@@ -91,6 +95,11 @@ void RectTransform::Apply(Rect parent) {
 }
 
 void RectTransform::Layout() {
+    Sync();
+    Place();
+}
+
+void RectTransform::Place() {
     Canvas* own = gameObject().GetComponent<Canvas>();
     if (own && own->isRootCanvas()) {
         // The canvas places and sizes its own object; anchors mean nothing at the root.

@@ -55,6 +55,8 @@ public:
     void OnEnable() override;
 
 private:
+    void Sync();
+    void Place();
     void Apply(Rect parent);
     static void LayoutBelow(Transform& t);
 

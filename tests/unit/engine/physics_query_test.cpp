@@ -1,5 +1,7 @@
 // Ray casts, overlaps and the world's pointer targets.
+#include "engine/physics/physics_debug.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_hooks.h"
 #include "engine/render/screen.h"
 #include "engine/physics/world_pointer.h"
 #include "physics_fixture.h"
@@ -162,6 +164,70 @@ TEST_F(QueryTest, WorldPointerTargetsAreTheCollidersUnderTheScreenPoint) {
     for (eng::PointerHitProvider* p : eng::PointerHitProvider::All())
         if (!p->IsUi()) p->ScreenCenterOf(*ell, center);
     EXPECT_TRUE(poly->OverlapPoint(cam->GetComponent<eng::Camera>()->ScreenToWorldPoint(center)));
+}
+
+/// Keeps the outlines it is asked to draw, in the world pass's units.
+class LineRecorder : public eng::RenderContext {
+public:
+    struct Lines {
+        std::vector<Vec2> points;
+        bool closed;
+    };
+    std::vector<Lines> lines;
+    void DrawSprite(const eng::Sprite&, const eng::Affine2&, eng::Color, bool, bool) override {}
+    void DrawSlicedSprite(const eng::Sprite&, const eng::Affine2&, Vec2, eng::Color) override {}
+    void FillPolygon(const std::vector<Vec2>&, eng::Color) override {}
+    void DrawLines(const std::vector<Vec2>& points, bool closed, eng::Color, float) override {
+        lines.push_back({points, closed});
+    }
+    float unitScale() const override { return eng::kWorldUnitsPerCanvasUnit; }
+    void SetBlend(eng::BlendMode) override {}
+    float PixelsPerUnit() const override { return 100; }
+};
+
+TEST_F(PhysicsTest, DebugDrawingOutlinesCollidersAndJointsInWorldUnits) {
+    eng::GameObject* stage = Make("Stage", {0, 0});
+    stage->transform().SetLocalScale({0.01f, 0.01f, 1});
+    eng::GameObject* crate = Make("Crate", {100, 200}, stage);
+    Box(crate, {80, 40});
+    Body(crate, eng::RigidbodyType2D::Kinematic);
+    auto* rope = crate->AddComponent<eng::DistanceJoint2D>();
+    rope->connectedAnchor = {1, 5};
+    eng::GameObject* ball = Make("Ball", {-3, 0});
+    Circle(ball, 0.5f);
+    runtime.Frame(0.02);
+
+    LineRecorder context;
+    eng::DrawPhysicsDebug(context);
+    // The box: one closed outline round (0.6..1.4, 1.8..2.2).
+    int boxes = 0, circles = 0, joints = 0;
+    for (const auto& l : context.lines) {
+        if (l.closed && l.points.size() == 4) {
+            ++boxes;
+            for (Vec2 p : l.points) {
+                EXPECT_NEAR(std::fabs(p.x - 1.0f), 0.4f, 1e-4f);
+                EXPECT_NEAR(std::fabs(p.y - 2.0f), 0.2f, 1e-4f);
+            }
+        }
+        if (l.closed && l.points.size() > 8) {
+            ++circles;
+            for (Vec2 p : l.points) EXPECT_NEAR(Vec2::Distance(p, {-3, 0}), 0.5f, 1e-4f);
+        }
+        if (!l.closed && l.points.size() == 2 && l.points[0] == (Vec2{1, 5})) ++joints;
+    }
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(circles, 1);
+    EXPECT_EQ(joints, 1);
+
+    // Switched on, the world draws itself with every frame's debug pass.
+    physics.SetDebugDraw(true);
+    LineRecorder frame;
+    eng::RenderHooks::RunDebugDraws(frame);
+    EXPECT_EQ(frame.lines.size(), context.lines.size());
+    physics.SetDebugDraw(false);
+    LineRecorder off;
+    eng::RenderHooks::RunDebugDraws(off);
+    EXPECT_TRUE(off.lines.empty());
 }
 
 }  // namespace

@@ -151,30 +151,80 @@ TEST_F(PhysicsTest, BodyTypeSwitchKeepsPositionAndZeroesVelocityWhereAsked) {
     EXPECT_EQ(rb->velocity(), Vec2{});
 }
 
-TEST_F(PhysicsTest, KinematicBodyMovedByTweenPushesADynamicBox) {
-    Ground(0);
-    eng::GameObject* paddle = Make("Paddle", {-3, 0.5f});
-    Box(paddle, {0.5f, 1});
-    Body(paddle, eng::RigidbodyType2D::Kinematic);
-    eng::GameObject* crate = Make("Crate", {0, 0.5f});
-    Box(crate, {1, 1});
-    eng::Rigidbody2D* crateBody = Body(crate);
-    Run(0.2);
-    eng::TweenPositionX(paddle, 3, 2.0f, eng::Ease::Linear);
-    float worstOverlap = 0, fastest = 0;
-    for (int i = 0; i < 150; ++i) {
-        runtime.Frame(1.0 / 60);
-        float paddleRight = paddle->transform().position().x + 0.25f;
-        float crateLeft = crate->transform().position().x - 0.5f;
-        worstOverlap = std::max(worstOverlap, paddleRight - crateLeft);
-        fastest = std::max(fastest, crateBody->velocity().x);
+/// Moves a kinematic body with MovePosition, from Update or from FixedUpdate.
+class Slider : public eng::Component {
+public:
+    float speed = 3, until = 3;
+    bool inFixedUpdate = false;
+    void Update() override {
+        if (!inFixedUpdate) Slide();
     }
-    // Pushed ahead of the paddle all the way, never run through, never flung.
-    EXPECT_GT(crate->transform().position().x, 3.7f);
-    EXPECT_LT(worstOverlap, 0.12f);
-    EXPECT_LT(fastest, 6.0f);
-    EXPECT_NEAR(paddle->transform().position().x, 3.0f, 1e-5f);
-    EXPECT_EQ(paddle->GetComponent<eng::Rigidbody2D>()->velocity(), Vec2{});
+    void FixedUpdate() override {
+        if (inFixedUpdate) Slide();
+    }
+
+private:
+    void Slide() {
+        auto* rb = GetComponent<eng::Rigidbody2D>();
+        eng::Vec2 p = rb->position();
+        p.x = std::min(until, m_x += speed * eng::Time::deltaTime());
+        rb->MovePosition(p);
+    }
+    float m_x = -3;
+};
+
+TEST_F(PhysicsTest, BodyMovedByCodePushesADynamicBoxSmoothly) {
+    enum class Driver { KinematicTween, PlainColliderTween, MovePositionEachFrame };
+    for (Driver driver : {Driver::KinematicTween, Driver::PlainColliderTween, Driver::MovePositionEachFrame}) {
+        SCOPED_TRACE(int(driver));
+        const float row = 10.0f * float(int(driver));
+        Ground(row, "Ground");
+        eng::GameObject* paddle = Make("Paddle", {-3, row + 0.5f});
+        Box(paddle, {0.5f, 1});
+        if (driver != Driver::PlainColliderTween) Body(paddle, eng::RigidbodyType2D::Kinematic);
+        eng::GameObject* crate = Make("Crate", {0, row + 0.5f});
+        Box(crate, {1, 1});
+        eng::Rigidbody2D* crateBody = Body(crate);
+        auto* seen = crate->AddComponent<Recorder>();
+        Run(0.2);
+        if (driver == Driver::MovePositionEachFrame) paddle->AddComponent<Slider>();
+        else eng::TweenPositionX(paddle, 3, 2.0f, eng::Ease::Linear);
+        float worstOverlap = 0, fastest = 0, slowestPushed = 10;
+        for (int i = 0; i < 150; ++i) {
+            runtime.Frame(1.0 / 60);
+            float paddleRight = paddle->transform().position().x + 0.25f;
+            float crateLeft = crate->transform().position().x - 0.5f;
+            worstOverlap = std::max(worstOverlap, paddleRight - crateLeft);
+            fastest = std::max(fastest, crateBody->velocity().x);
+            if (i >= 60 && i < 115) slowestPushed = std::min(slowestPushed, crateBody->velocity().x);
+        }
+        // Pushed ahead of the paddle all the way, at the paddle's steady 3 units a second although
+        // frames (60 a second) and steps (50) do not line up: never run through, never flung.
+        EXPECT_GT(crate->transform().position().x, 3.7f);
+        EXPECT_LT(worstOverlap, 0.12f);
+        EXPECT_LT(fastest, 3.3f);
+        EXPECT_GT(slowestPushed, 2.7f);
+        EXPECT_NEAR(paddle->transform().position().x, 3.0f, 1e-5f);
+        EXPECT_EQ(seen->Count("enter Paddle"), 1);
+        if (driver != Driver::PlainColliderTween) EXPECT_EQ(paddle->GetComponent<eng::Rigidbody2D>()->velocity(), Vec2{});
+    }
+}
+
+TEST_F(PhysicsTest, MovePositionFromFixedUpdateArrivesEveryStep) {
+    eng::GameObject* lift = Make("Lift", {-3, 0});
+    Box(lift, {1, 0.2f});
+    eng::Rigidbody2D* rb = Body(lift, eng::RigidbodyType2D::Kinematic);
+    auto* slider = lift->AddComponent<Slider>();
+    slider->inFixedUpdate = true;
+    slider->until = 100;
+    float expected = -3;
+    for (int i = 0; i < 30; ++i) {
+        const int steps = int(std::floor((double(i + 1) / 60 + 1e-9) / 0.02)) - int(std::floor((double(i) / 60 + 1e-9) / 0.02));
+        runtime.Frame(1.0 / 60);
+        expected += 3 * 0.02f * float(steps);
+        EXPECT_NEAR(lift->transform().position().x, expected, 1e-4f) << "frame " << i;
+        EXPECT_NEAR(rb->position().x, expected, 1e-4f);
+    }
 }
 
 TEST_F(PhysicsTest, StaticColliderMovedByCodeIsFoundWhereItIsNow) {
@@ -319,6 +369,37 @@ TEST_F(PhysicsTest, WorldMadeAfterTheSceneTakesItsComponentsIn) {
     eng::PhysicsWorld world(other);
     for (int i = 0; i < 30; ++i) other.Frame(1.0 / 60);
     EXPECT_LT(o->transform().position().y, 2.0f);
+}
+
+TEST_F(PhysicsTest, PlaygroundSceneRunsAsLaidOut) {
+    runtime.assetRoots = {ROLLWICK_TEST_ASSETS};
+    std::string error;
+    eng::Scene* s = runtime.scenes.LoadScene("PhysicsPlayground", &error);
+    ASSERT_NE(s, nullptr) << error;
+    eng::GameObject* ball = s->FindName("Ball");
+    eng::GameObject* crate = s->FindName("Crate");
+    eng::GameObject* flap = s->FindName("Flap");
+    eng::GameObject* load = s->FindName("Load");
+    eng::GameObject* cart = s->FindName("Cart");
+    auto* zone = s->FindName("Zone")->AddComponent<Recorder>();
+    const Vec2 hook{2.5f, 5};
+    const float rope = Vec2::Distance(crate->transform().position().xy(), hook);
+    float longest = 0;
+    for (int i = 0; i < 480; ++i) {
+        runtime.Frame(1.0 / 60);
+        longest = std::max(longest, Vec2::Distance(crate->transform().position().xy(), hook));
+        EXPECT_NEAR(Vec2::Distance(flap->transform().TransformPoint({-100, 0}), {-3, 3}), 0.0f, 0.02f);
+    }
+    // The ball rolled down the ramp, through the zone, and rests against the wall.
+    EXPECT_NEAR(ball->transform().position().x, 4.0f - 0.3f, 0.03f);
+    EXPECT_NEAR(ball->transform().position().y, -6.0f + 0.3f, 0.03f);
+    EXPECT_EQ(zone->log, (Log{"trigger-enter Ball", "trigger-exit Ball"}));
+    EXPECT_LT(longest, rope + 0.03f);
+    EXPECT_GT(flap->GetComponent<eng::HingeJoint2D>()->jointAngle(), 100.0f);  // the motor keeps it turning
+    // The load rides its cart where it was welded.
+    Vec2 onCart = cart->transform().InverseTransformPoint(load->transform().position().xy());
+    EXPECT_NEAR(onCart.x, 0.0f, 1.0f);
+    EXPECT_NEAR(onCart.y, 50.0f, 1.0f);
 }
 
 TEST_F(PhysicsTest, SceneFilesSetEveryPhysicsField) {

@@ -240,6 +240,26 @@ TEST_F(SkeletonTest, SetupPoseUndoesAnimatedSlotsAndDrawsTintedInObjectSpace) {
     ExpectNear({body.tx, body.ty}, {2, 1.1f});
 }
 
+TEST_F(SkeletonTest, BoundsCoverTheDrawnParts) {
+    eng::GameObject* o = scene->CreateObject("Buddy");
+    o->transform().SetPosition({2, 1, 0});
+    auto* anim = AddBuddy(o);
+    // Aiming a pointer at Buddy: feet on the object, elbows out, about 2 wide and 2.7 tall.
+    eng::Rect bounds;
+    ASSERT_TRUE(anim->WorldBounds(bounds));
+    EXPECT_NEAR(bounds.center().x, 2, 0.01f);
+    EXPECT_NEAR(bounds.y, 1, 0.1f);
+    EXPECT_NEAR(bounds.w, 1.9f, 0.2f);
+    EXPECT_NEAR(bounds.h, 2.7f, 0.2f);
+    RecordingContext drawn;
+    anim->Draw(drawn);
+    for (auto& d : drawn.draws) EXPECT_TRUE(bounds.Contains({d.transform.tx, d.transform.ty})) << d.sprite;
+    anim->SetAnimation(0, "hop", false);
+    anim->Advance(0.3f);  // in the air: the bounds rise with the body
+    ASSERT_TRUE(anim->WorldBounds(bounds));
+    EXPECT_NEAR(bounds.y, 1.4f, 0.1f);
+}
+
 TEST_F(SkeletonTest, BoneWorldPositionsFollowAScaledRotatedParent) {
     eng::GameObject* parent = scene->CreateObject("Parent");
     parent->transform().SetPosition({1, 0.5f, 0});

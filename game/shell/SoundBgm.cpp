@@ -1,0 +1,52 @@
+#include "SoundBgm.h"
+
+#include <stdexcept>
+
+#include "Common.h"
+#include "ScIndex.h"
+#include "engine/audio/audio.h"
+#include "engine/core/registry.h"
+
+ENG_REGISTER(SoundBgm, [](auto& t) { t.Field("clips", &SoundBgm::clips); });
+
+float SoundBgm::PlayerVolume() const { return m_volume; }
+
+void SoundBgm::SetPlayerVolume(float volume) {
+    m_volume = volume;
+    if (eng::Audio* audio = eng::Audio::TryCurrent()) audio->SetMusicVolume(volume);
+}
+
+void SoundBgm::PlayBgm(const std::string& key) {
+    if (ScIndex::instance && ScIndex::instance->debug_isRecordingVideo) return;
+    currentClip = nullptr;
+    for (const AudioClipWithKey& c : clips)
+        if (c.key == key) { currentClip = &c; break; }
+    if (!currentClip) throw std::runtime_error("SEのKEYがない: " + key);
+    if (!currentClip->clip) return;
+    if (isPlayingBgm && currentClipWithKey && currentClipWithKey->key == key) return;
+    isPlayingBgm = true;
+    tween.Kill();
+    currentClipWithKey = currentClip;
+    m_volume = (Common::isSound ? 1.0f : 0.0f) * currentClip->volume * Common::bgmVolume;
+    if (eng::Audio* audio = eng::Audio::TryCurrent()) audio->PlayMusic(currentClip->clip->key(), m_volume, true);
+}
+
+void SoundBgm::FadeVolum(float volume, float duration) {
+    if (!currentClip) return;
+    tween.Kill();
+    const float target = currentClip->volume * volume * Common::bgmVolume;
+    tween = eng::TweenFloat([this] { return PlayerVolume(); }, [this](float v) { SetPlayerVolume(v); }, target, duration,
+                            eng::Ease::Linear)
+                .SetLink(&gameObject());
+}
+
+void SoundBgm::StopBgm(float duration) {
+    isPlayingBgm = false;
+    tween.Kill();
+    tween = eng::TweenFloat([this] { return PlayerVolume(); }, [this](float v) { SetPlayerVolume(v); }, 0, duration,
+                            eng::Ease::Linear)
+                .SetLink(&gameObject())
+                .OnComplete([] {
+                    if (eng::Audio* audio = eng::Audio::TryCurrent()) audio->StopMusic();
+                });
+}

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/scene_loader.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_tweens.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_distortion.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "render_fixture.h"
+
+namespace {
+
+using rendertest::Near;
+using rendertest::PixelAt;
+
+// 108 x 192 pixels: ten pixels a world unit through the standard camera.
+struct DrawTest : ::testing::Test {
+    rendertest::World world{::testing::UnitTest::GetInstance()->current_test_info()->name(), 108, 192};
+    std::unique_ptr<eng::Renderer> renderer;
+    void SetUp() override {
+        std::string error;
+        renderer = eng::Renderer::CreateSoftware(108, 192, &error);
+        ASSERT_TRUE(renderer) << error;
+        eng::GameObject* cam = world.Make("Camera", {0, 0, -10});
+        cam->SetTag("MainCamera");
+        cam->AddComponent<eng::Camera>()->backgroundColor = {0, 0, 1, 1};
+    }
+    eng::SpriteRenderer* Sprite(const char* name, const char* sprite, eng::Vec3 at, float scale = 10) {
+        eng::GameObject* o = world.Make(name, at);
+        o->transform().SetLocalScale({scale, scale, 1});
+        auto* r = o->AddComponent<eng::SpriteRenderer>();
+        r->sprite = eng::SpriteRef(rendertest::World::Sprite(sprite));
+        return r;
+    }
+    SDL_Surface* Frame() {
+        renderer->DrawFrame();
+        return renderer->ReadFrame();
+    }
+    // Screen pixel of a world point (y up).
+    static std::pair<int, int> At(float x, float y) { return {int(54 + x * 10), int(96 + y * 10)}; }
+};
+
+const SDL_Color kRed{255, 0, 0, 255}, kWhite{255, 255, 255, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+}  // namespace
+
+TEST(SpriteCatalogue, FindsCookedSpritesWithTheirGeometry) {
+    rendertest::World world("find");
+    std::string error;
+    const eng::Sprite* s = eng::Sprites::Find("sq.svg#white", &error);
+    ASSERT_NE(s, nullptr) << error;
+    EXPECT_EQ(s->size, (eng::Vec2{32, 32}));
+    EXPECT_EQ(s->border[0], 8);
+    EXPECT_TRUE(s->HasBorder());
+    EXPECT_EQ(s->uv, (eng::Rect{32, 0, 32, 32}));
+    ASSERT_NE(eng::Sprites::Page(s->page), nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(eng::Sprites::Page(s->page)->file2x));
+    EXPECT_EQ(s->texture, nullptr);  // no renderer has loaded anything
+}
+
+TEST(SpriteCatalogue, AMissingSpriteNamesTheFileAndTheElement) {
+    rendertest::World world("missing");
+    struct Case {
+        std::string name;
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {{"sq.svg#blue", {"sq.svg#blue", "sq.svg has no element with id \"blue\""}},
+                          {"street/lamp.svg#lamp", {"street/lamp.svg", "no SVG file", "manifest.json"}},
+                          {"sq.svg", {"sq.svg", "is a sheet", "sq.svg#red"}}};
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(eng::Sprites::Find(c.name, &error), nullptr) << c.name;
+        for (const std::string& m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << c.name << ": " << error;
+    }
+    eng::Runtime bare;  // no asset folder with a manifest at all
+    std::string error;
+    EXPECT_EQ(eng::Sprites::Find("sq.svg#red", &error), nullptr);
+    EXPECT_NE(error.find("build the sprites target"), std::string::npos) << error;
+}
+
+TEST(SpriteCatalogue, ASceneNamingAMissingSpriteFailsToLoad) {
+    rendertest::World world("scene");
+    std::string error;
+    auto scene = eng::SceneLoader::ParseScene("Street", R"({"name": "Root", "children": [{"name": "Lamp",
+        "components": [{"type": "SpriteRenderer", "sprite": "sq.svg#lamp"}]}]})", "Street.json", &error);
+    EXPECT_EQ(scene, nullptr);
+    for (const char* m : {"Street.json", "Root/Lamp", "SpriteRenderer.sprite", "sq.svg#lamp"})
+        EXPECT_NE(error.find(m), std::string::npos) << m << " in: " << error;
+    auto good = eng::SceneLoader::ParseScene("Street", R"({"name": "Root", "components": [{"type": "SpriteRenderer",
+        "sprite": "sq.svg#red", "drawMode": "Sliced", "size": [64, 16], "maskInteraction": "VisibleOutsideMask"}]})",
+                                             "Street.json", &error);
+    ASSERT_NE(good, nullptr) << error;
+}
+
+TEST(RenderOrder, LayerThenOrderThenDepthThenTree) {
+    using O = eng::RenderOrder;
+    struct Case {
+        O a, b;
+        bool aInFront;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{1, 0, 0, {0, 0}}, {0, 9, -5, {0, 1}}, true, "a higher sorting layer wins over everything"},
+        {{0, 2, 5, {0, 0}}, {0, 1, -5, {0, 1}}, true, "then the sorting order"},
+        {{0, 0, -1, {0, 0}}, {0, 0, 0, {0, 1}}, true, "then a smaller z is nearer"},
+        {{0, 0, 0, {0, 1}}, {0, 0, 0, {0, 0}}, true, "then the later sibling"},
+        {{0, 0, 0, {0, 0, 0}}, {0, 0, 0, {0, 0}}, true, "a child over its parent"},
+        {{0, 0, 0, {1, 0}}, {0, 0, 0, {0, 3}}, true, "a later scene over an earlier one"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(O::InFrontOf(c.a, c.b), c.aInFront) << c.why;
+        EXPECT_EQ(O::InFrontOf(c.b, c.a), !c.aInFront) << c.why << " (reversed)";
+    }
+}
+
+TEST_F(DrawTest, RenderersDrawBackToFrontInRenderOrder) {
+    auto* first = Sprite("First", "sq.svg#red", {0, 0, 0});
+    auto* second = Sprite("Second", "sq.svg#white", {0, 0, 0});  // the later sibling is on top...
+    auto* near = Sprite("Near", "sq.svg#red", {3, 0, -1});
+    auto* far = Sprite("Far", "sq.svg#white", {3, 0, 0});  // ...unless the other one is nearer
+    std::vector<eng::Renderable*> order;
+    eng::WorldPass::Collect(order);
+    auto index = [&](eng::Renderable* r) { return std::find(order.begin(), order.end(), r) - order.begin(); };
+    EXPECT_LT(index(first), index(second));
+    EXPECT_LT(index(far), index(near));
+    EXPECT_TRUE(eng::RenderOrder::InFrontOf(eng::RenderOrder::Of(second->gameObject()), eng::RenderOrder::Of(first->gameObject())));
+    SDL_Surface* frame = Frame();
+    auto [x0, y0] = At(0, 0);
+    auto [x1, y1] = At(3, 0);
+    EXPECT_TRUE(Near(PixelAt(frame, x0, y0), kWhite, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, x1, y1), kRed, 2));
+    first->sortingOrder = 1;  // the sorting order beats the tree
+    SDL_FreeSurface(frame);
+    frame = Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, x0, y0), kRed, 2));
+    SDL_FreeSurface(frame);
+}
+
+TEST_F(DrawTest, PivotScaleRotationAndFlipPlaceThePicture) {
+    // The half sprite: 16 x 32 units, pivot at its bottom-left corner; at scale 10 it covers
+    // 1.6 x 3.2 world units from its position.
+    auto* half = Sprite("Half", "sq.svg#half", {-2, -2, 0});
+    SDL_Surface* frame = Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, At(-1.5f, -0.5f).first, At(-1.5f, -0.5f).second), kRed, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, At(-2.5f, -0.5f).first, At(-2.5f, -0.5f).second), kBlue, 2)) << "nothing left of the pivot";
+    SDL_FreeSurface(frame);
+    half->flipX = true;  // mirrored about the pivot: now left of it
+    frame = Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, At(-2.5f, -0.5f).first, At(-2.5f, -0.5f).second), kRed, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, At(-1.5f, -0.5f).first, At(-1.5f, -0.5f).second), kBlue, 2));
+    SDL_FreeSurface(frame);
+    half->flipX = false;
+    half->transform().SetLocalRotation(90);  // turned left: it now lies across to the left
+    frame = Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, At(-4, -1.5f).first, At(-4, -1.5f).second), kRed, 8));
+    EXPECT_TRUE(Near(PixelAt(frame, At(-1.5f, -0.5f).first, At(-1.5f, -0.5f).second), kBlue, 2));
+    SDL_FreeSurface(frame);
+    eng::Rect bounds;
+    ASSERT_TRUE(half->WorldBounds(bounds));
+    EXPECT_NEAR(bounds.x, -5.2f, 1e-3f);
+    EXPECT_NEAR(bounds.w, 3.2f, 1e-3f);
+}
+
+TEST_F(DrawTest, SlicedSpritesStretchTheirMiddleOnly) {
+    auto* r = Sprite("Bar", "sq.svg#white", {0, 0, 0});
+    r->drawMode = eng::SpriteDrawMode::Sliced;
+    r->size = {100, 20};  // 10 x 2 world units at scale 10
+    SDL_Surface* frame = Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, At(4.5f, 0).first, At(4.5f, 0).second), kWhite, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, At(0, 1.5f).first, At(0, 1.5f).second), kBlue, 2));
+    SDL_FreeSurface(frame);
+    eng::Rect b;
+    ASSERT_TRUE(r->WorldBounds(b));
+    EXPECT_NEAR(b.w, 10, 1e-3f);
+}
+
+TEST_F(DrawTest, MasksShowAndHideThroughTheirShapes) {
+    // A black darkness over everything, cut by a square mask; a red square visible only inside it.
+    auto* dark = Sprite("Dark", "sq.svg#white", {0, 0, 0}, 100);
+    dark->color = {0, 0, 0, 1};
+    dark->sortingOrder = 5;
+    dark->maskInteraction = eng::MaskInteraction::VisibleOutsideMask;
+    auto* inside = Sprite("Inside", "sq.svg#red", {2, 0, 0}, 20);
+    inside->sortingOrder = 6;
+    inside->maskInteraction = eng::MaskInteraction::VisibleInsideMask;
+    eng::GameObject* light = world.Make("Light", {2, 2, 0});
+    light->transform().SetLocalScale({10, 10, 1});
+    light->AddComponent<eng::SpriteMask>()->sprite = eng::SpriteRef(rendertest::World::Sprite("sq.svg#red"));
+    SDL_Surface* frame = Frame();
+    auto px = [&](float x, float y) { return PixelAt(frame, At(x, y).first, At(x, y).second); };
+    EXPECT_TRUE(Near(px(-3, -5), kBlack, 2)) << "the darkness, away from the light";
+    EXPECT_TRUE(Near(px(2, 2.5f), kRed, 2)) << "the red square, inside the light";
+    EXPECT_TRUE(Near(px(2, -1), kBlack, 2)) << "the red square outside the light is hidden, and dark";
+    EXPECT_TRUE(Near(px(2, 3.4f), kBlue, 2)) << "the light cuts the darkness down to the background";
+    SDL_FreeSurface(frame);
+    // Switched at run time: the darkness no longer cares about masks.
+    dark->maskInteraction = eng::MaskInteraction::None;
+    frame = Frame();
+    EXPECT_TRUE(Near(px(2, 3.4f), kBlack, 2));
+    SDL_FreeSurface(frame);
+    light->SetActive(false);  // no mask at all: inside-only renderers vanish
+    dark->gameObject().SetActive(false);
+    frame = Frame();
+    EXPECT_TRUE(Near(px(2, 2.5f), kBlue, 2));
+    SDL_FreeSurface(frame);
+    EXPECT_FALSE(renderer->usesBlendModes());  // this was the software renderer's CPU path
+}
+
+TEST_F(DrawTest, MultiplyDarkensByItsColour) {
+    Sprite("Under", "sq.svg#white", {0, 0, 0}, 30);
+    auto* filter = Sprite("Filter", "sq.svg#red", {0, 0, 0}, 10);
+    filter->sortingOrder = 1;
+    filter->material = eng::BlendMode::Multiply;
+    filter->color = {1, 1, 1, 0.5f};  // half strength: white becomes pink
+    SDL_Surface* frame = Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, At(0, 0).first, At(0, 0).second), {255, 128, 128, 255}, 3));
+    EXPECT_TRUE(Near(PixelAt(frame, At(0, 3).first, At(0, 3).second), kWhite, 2)) << "outside the filter";
+    SDL_FreeSurface(frame);
+}
+
+TEST_F(DrawTest, TheRewindDistortionShiftsRowsAndSplitsColours) {
+    auto* wall = Sprite("Wall", "sq.svg#white", {0, 0, 0}, 100);
+    wall->color = {0.5f, 0.5f, 0.5f, 1};
+    Sprite("Post", "sq.svg#white", {0, 0, 0}, 10);  // a white square on grey
+    eng::GameObject* fx = world.Make("Rewind");
+    auto* d = fx->AddComponent<eng::ScreenDistortion>();
+    d->wave = 0;
+    d->colorDistance = 20;  // canvas units: 2 pixels on this 108-pixel-wide screen
+    d->strength = 1;
+    SDL_Surface* frame = Frame();
+    // The red part moves right, the green-blue part left: the square's right rim is red.
+    SDL_Color rim = PixelAt(frame, At(1.65f, 0).first, At(1.65f, 0).second);
+    EXPECT_GT(rim.r, 200);
+    EXPECT_LT(rim.g, 160);
+    SDL_FreeSurface(frame);
+    fx->SetActive(false);
+    frame = Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, At(1.65f, 0).first, At(1.65f, 0).second), {128, 128, 128, 255}, 2));
+    SDL_FreeSurface(frame);
+}
+
+TEST_F(DrawTest, AScreenshotIsADesignSizedPngInANewFolder) {
+    Sprite("Red", "sq.svg#red", {0, 0, 0});
+    std::filesystem::path file = world.sprites.root / "shots" / "deep" / "frame.png";
+    std::string error;
+    ASSERT_TRUE(renderer->Screenshot(file.string(), &error)) << error;
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 1080);
+    EXPECT_EQ(png->h, 1920);
+    SDL_FreeSurface(png);
+    eng::Color c;
+    ASSERT_TRUE(renderer->ScreenshotPixel({540, 960}, c, &error)) << error;
+    EXPECT_NEAR(c.r, 1, 0.01f);
+    EXPECT_NEAR(c.b, 0, 0.01f);
+    ASSERT_TRUE(renderer->ScreenshotPixel({10, 10}, c, &error)) << error;
+    EXPECT_NEAR(c.b, 1, 0.01f) << "the camera's blue background";
+    EXPECT_FALSE(renderer->ScreenshotPixel({2000, 10}, c, &error));
+    EXPECT_EQ(eng::Screen::width(), 108) << "the screen is back to its own size";
+}
+
+TEST_F(DrawTest, ColourAlphaAndSizeTweenAndDieWithTheirObject) {
+    auto* r = Sprite("Bar", "sq.svg#white", {0, 0, 0});
+    r->drawMode = eng::SpriteDrawMode::Sliced;
+    eng::TweenColor(r, {1, 0.84f, 0, 1}, 0.5f, eng::Ease::Linear);  // gold
+    eng::TweenSize(r, {96, 32}, 0.5f, eng::Ease::Linear);
+    for (int i = 0; i < 15; ++i) world.runtime.Frame(1.0 / 60);
+    EXPECT_NEAR(r->color.b, 0.5f, 0.05f) << "halfway";
+    EXPECT_NEAR(r->DrawnSize().x, 64, 2);
+    for (int i = 0; i < 30; ++i) world.runtime.Frame(1.0 / 60);
+    EXPECT_EQ(r->color, (eng::Color{1, 0.84f, 0, 1}));
+    EXPECT_EQ(r->DrawnSize(), (eng::Vec2{96, 32}));
+    r->color = {0, 0, 1, 0.25f};
+    eng::Tween fade = eng::TweenAlpha(r, 1, 1, eng::Ease::Linear);
+    for (int i = 0; i < 30; ++i) world.runtime.Frame(1.0 / 60);
+    EXPECT_NEAR(r->color.a, 0.625f, 0.03f);
+    EXPECT_EQ(r->color.b, 1) << "only the alpha moves";
+    r->gameObject().SetActive(false);
+    EXPECT_FALSE(fade.IsActive()) << "switched off with its object";
+}
