@@ -106,10 +106,11 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheOwnerEndsItsRoutines) {
     EXPECT_EQ(ticks, stoppedAt);  // reactivation does not bring it back
 
     owner->StartRoutine(ticker());
+    auto handle = object->handle();
     eng::Destroy(object);
     Frames(3);
     EXPECT_EQ(runtime.routines.count(), 0u);
-    EXPECT_EQ(object->handle().Get(), nullptr);
+    EXPECT_EQ(handle.Get(), nullptr);
 }
 
 TEST_F(RoutineTest, StoppingItselfFinishesAtTheNextWait) {
