@@ -6,11 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/audio.h"
 #include "engine/automation/runner.h"
 #include "engine/automation/targets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
 #include "engine/platform/window.h"
@@ -100,6 +103,9 @@ int main(int argc, char** argv) {
     }
 
     Runtime runtime;
+    // Physics first among the subsystems: its fixed steps follow the components' FixedUpdate.
+    PhysicsWorld physics(runtime);
+    physics.SetDebugDraw(options.debugPhysics);
     runtime.assetRoots = AssetRoots(options, argv[0]);
     Random::Seed(options.seed);
     Events::SetPrinting(options.headless);
@@ -146,8 +152,8 @@ int main(int argc, char** argv) {
     }
     TargetResolver::SetVisibilityCheck(IsRenderedVisible);
 
-    // Input: the pointer and key subsystem goes here (runtime.AddSubsystem), and every
-    // SDL_Event of the windowed loop below is handed to it.
+    Audio audio(runtime);
+    audio.Init(options.headless);
 
     std::unique_ptr<ScriptRunner> runner;
     if (script) {
@@ -168,8 +174,12 @@ int main(int argc, char** argv) {
             }
             return renderer->ScreenshotPixel(design, out, why);
         });
+        runner->SetFocusHandler([&runtime](bool hasFocus) { runtime.scenes.BroadcastFocus(hasFocus); });
         runtime.AddSubsystem(runner.get());
     }
+    // After the runner, so the pointer moves it makes in a frame are delivered in that frame.
+    Input input(runtime);
+    if (runner) runner->SetPointerDriver(&input.driver());
     // Drawing ends the frame, after everything else has had its say.
     if (renderer) runtime.AddSubsystem(renderer.get());
 
@@ -193,8 +203,11 @@ int main(int argc, char** argv) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 if (event.type == SDL_QUIT) platform.Quit();
+                if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                                      event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
+                    runtime.scenes.BroadcastFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
                 window->HandleEvent(event, renderer->sdl());
-                // Input: hand the event to the input subsystem here.
+                input.HandleSdlEvent(event);
             }
             Uint64 now = SDL_GetPerformanceCounter();
             double dt = std::clamp(double(now - last) / frequency, 0.0, 0.1);
