@@ -148,4 +148,17 @@ bool CheckGlyphs(const std::string& text, FontWeight weight, const std::string& 
     return false;
 }
 
+const TextLayout& CachedLayout::Get(const std::string& text, const TextStyle& style, const std::string& owner) {
+    bool same = m_valid && m_text == text && m_style.fontSize == style.fontSize && m_style.weight == style.weight &&
+                m_style.lineSpacing == style.lineSpacing && m_style.maxWidth == style.maxWidth;
+    if (!same) {
+        m_layout = LayoutText(text, style);
+        m_text = text;
+        m_style = style;
+        m_valid = true;
+        if (m_layout.measured) CheckGlyphs(text, style.weight, owner);
+    }
+    return m_layout;
+}
+
 }  // namespace eng

@@ -49,4 +49,17 @@ std::u32string MissingGlyphs(const std::string& text, FontWeight weight);
 /// `owner` says where the text is (an object path).
 bool CheckGlyphs(const std::string& text, FontWeight weight, const std::string& owner);
 
+/// A text's layout, made again only when the text or its style changes; a new text is
+/// checked against the font (CheckGlyphs) then.
+class CachedLayout {
+public:
+    const TextLayout& Get(const std::string& text, const TextStyle& style, const std::string& owner);
+
+private:
+    TextLayout m_layout;
+    std::string m_text;
+    TextStyle m_style;
+    bool m_valid = false;
+};
+
 }  // namespace eng

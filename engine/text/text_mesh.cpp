@@ -22,18 +22,7 @@ ENG_REGISTER(TextMesh, [](auto& t) {
 TextStyle TextMesh::Style() const { return {fontSize, fontWeight, lineSpacing, maxWidth}; }
 
 const TextLayout& TextMesh::layout() const {
-    TextStyle style = Style();
-    bool same = m_laidOut && m_layoutText == text && m_layoutStyle.fontSize == style.fontSize &&
-                m_layoutStyle.weight == style.weight && m_layoutStyle.lineSpacing == style.lineSpacing &&
-                m_layoutStyle.maxWidth == style.maxWidth;
-    if (!same) {
-        m_layout = LayoutText(text, style);
-        m_layoutText = text;
-        m_layoutStyle = style;
-        m_laidOut = true;
-        if (m_layout.measured) CheckGlyphs(text, fontWeight, gameObject().Path());
-    }
-    return m_layout;
+    return m_layout.Get(text, Style(), gameObject().Path());
 }
 
 Rect TextMesh::LocalRect() const {

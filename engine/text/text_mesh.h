@@ -35,10 +35,7 @@ public:
 
 private:
     TextStyle Style() const;
-    mutable TextLayout m_layout;
-    mutable std::string m_layoutText;
-    mutable TextStyle m_layoutStyle;
-    mutable bool m_laidOut = false;
+    mutable CachedLayout m_layout;
 };
 
 }  // namespace eng
