@@ -450,6 +450,9 @@ void PhysicsWorld::SetBodyType(Rigidbody2D& rb, RigidbodyType2D type, bool zeroV
     rb.m_userAngular = type == RigidbodyType2D::Kinematic ? w * kRadToDeg : 0.0f;
     pb->settledPosition = b->GetPosition();
     pb->settledAngle = b->GetAngle();
+    // The body stays where it is: a place it was still following before the switch is
+    // forgotten, or a later switch back to kinematic would drag it there, away from its object.
+    pb->following = pb->followWrites = false;
     ApplyMass(*pb);
     b->SetAwake(true);
 }

@@ -367,6 +367,8 @@ void PhysicsWorld::AfterStep() {
             pb.settledPosition = b->GetPosition();
             pb.settledAngle = b->GetAngle();
         }
+        // A follower the step left short of its object is put back there for the next query.
+        if (pb.following && !pb.followWrites) pb.queryVersion = ~0u;
         pb.driven = false;
         pb.writeBack = false;
     }

@@ -11,10 +11,13 @@ namespace eng {
 class SdlRenderContext;
 class SpriteMask;
 
-/// Draws renderers through the frame's sprite masks. The masks' shapes are first added up
-/// into a coverage texture; each run of masked renderers is drawn into a scratch texture,
-/// cut by the coverage and laid over the frame. GL renderers cut with a custom blend mode;
-/// the software renderer, which has none, cuts on the CPU with the same result.
+/// Draws renderers through the frame's sprite masks. Each run of masked renderers is drawn
+/// into a scratch texture, cut by the masks and laid over the frame; only the run's bounds
+/// are cleared and composited. GL renderers cut with custom blend modes: a run visible
+/// outside the masks has every mask's shape stamped out of it in turn (the product of the
+/// shapes' transparencies is exactly what their union leaves), a run visible inside them is
+/// kept where the masks' added-up coverage texture is opaque. The software renderer, which
+/// has no custom blend modes, cuts on the CPU by the coverage with the same result.
 class MaskCompositor {
 public:
     explicit MaskCompositor(SDL_Renderer* renderer);
@@ -26,17 +29,19 @@ public:
 
     /// The frame's target (null: the window) and size; forgets last frame's coverage.
     void BeginFrame(SDL_Texture* base, int width, int height);
-    /// Adds up the shapes of the masks, drawn with the world pass already set on context.
-    void BuildCoverage(SdlRenderContext& context, const std::vector<SpriteMask*>& masks);
-    bool hasCoverage() const { return m_hasCoverage; }
-
-    /// Masked renderers drawn after this land in the scratch texture...
-    void BeginRun(SdlRenderContext& context);
-    /// ...and are cut and laid over the frame. `bounds` (target pixels, y down) limits the work.
-    void EndRun(SdlRenderContext& context, MaskInteraction interaction, SDL_Rect bounds);
+    /// Masked renderers drawn after this land in the scratch texture, cleared over `bounds`
+    /// (target pixels, y down: where the run draws)...
+    void BeginRun(SdlRenderContext& context, MaskInteraction interaction, const std::vector<SpriteMask*>& masks,
+                  SDL_Rect bounds);
+    /// ...and are cut and laid over the frame within those bounds.
+    void EndRun(SdlRenderContext& context, MaskInteraction interaction, const std::vector<SpriteMask*>& masks,
+                SDL_Rect bounds);
 
 private:
-    SDL_Texture* Target(SDL_Texture*& texture, int access);
+    SDL_Texture* Target(SDL_Texture*& texture, int access, SDL_Rect* dirty = nullptr);
+    /// Adds up the shapes of the masks, drawn with the world pass already set on context.
+    void BuildCoverage(SdlRenderContext& context, const std::vector<SpriteMask*>& masks);
+    void ClearRect(SDL_Rect r);
     void CutOnCpu(MaskInteraction interaction, SDL_Rect bounds);
 
     SDL_Renderer* m_renderer;
@@ -45,10 +50,10 @@ private:
     SDL_Texture* m_base = nullptr;
     int m_width = 0, m_height = 0;
     SDL_Texture* m_coverage = nullptr;
+    SDL_Rect m_coverageDirty{0, 0, 0, 0};  // outside it the coverage texture is clear
     SDL_Texture* m_scratch = nullptr;
     SDL_Texture* m_upload = nullptr;   // CPU path: the cut run
     bool m_hasCoverage = false;
-    bool m_coverageRead = false;
     std::vector<std::uint32_t> m_coveragePixels;
     std::vector<std::uint32_t> m_runPixels;
 };

@@ -13,12 +13,13 @@ SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, TextureCache& texture
 void SdlRenderContext::BeginPass(const Affine2& passToPixels, float unitScale) {
     m_pass = passToPixels;
     m_unitScale = unitScale;
-    m_blend = BlendMode::Normal;
+    SetBlend(BlendMode::Normal);
 }
 
 float SdlRenderContext::PixelsPerUnit() const { return std::sqrt(std::fabs(m_pass.Determinant())); }
 
 SDL_BlendMode SdlRenderContext::SdlBlend() const {
+    if (m_hasSdlBlend) return m_sdlBlend;
     switch (m_blend) {
         case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
         case BlendMode::Additive: return SDL_BLENDMODE_ADD;

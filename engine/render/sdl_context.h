@@ -27,7 +27,16 @@ public:
     void FillPolygon(const std::vector<Vec2>& points, Color color) override;
     void DrawLines(const std::vector<Vec2>& points, bool closed, Color color, float widthPixels = 2) override;
     float unitScale() const override { return m_unitScale; }
-    void SetBlend(BlendMode mode) override { m_blend = mode; }
+    void SetBlend(BlendMode mode) override {
+        m_blend = mode;
+        m_hasSdlBlend = false;
+    }
+    /// One of SDL's blend modes (a custom one) for the draws that follow, until SetBlend.
+    void SetSdlBlend(SDL_BlendMode mode) {
+        m_blend = BlendMode::Normal;
+        m_sdlBlend = mode;
+        m_hasSdlBlend = true;
+    }
     BlendMode blend() const { return m_blend; }
     float PixelsPerUnit() const override;
 
@@ -70,6 +79,8 @@ private:
     Affine2 m_pass;
     float m_unitScale = 1;
     BlendMode m_blend = BlendMode::Normal;
+    SDL_BlendMode m_sdlBlend = SDL_BLENDMODE_BLEND;
+    bool m_hasSdlBlend = false;
     int m_drawCalls = 0;
     std::map<std::type_index, std::unique_ptr<Attachment>> m_attachments;
 };

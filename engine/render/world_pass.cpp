@@ -97,29 +97,24 @@ void WorldPass::Draw(SdlRenderContext& context, const Camera& camera, MaskCompos
         // A run: the following renderers with the same interaction go through the mask together.
         size_t end = i;
         while (end < m_items.size() && m_items[end].renderer->maskInteraction == interaction) ++end;
-        if (activeMasks.empty()) {  // visible inside no mask: nothing shows
-            i = end;
-            continue;
-        }
-        if (!masks.hasCoverage()) masks.BuildCoverage(context, activeMasks);
+        // Visible inside no mask, or nothing of the run on screen: nothing shows.
+        m_run.clear();
         SDL_Rect bounds{0, 0, 0, 0};
-        bool bounded = true, any = false;
-        masks.BeginRun(context);
-        for (size_t k = i; k < end; ++k) {
+        for (size_t k = i; k < end && !activeMasks.empty(); ++k) {
             Renderable* m = m_items[k].renderer;
             if (!visible(m)) continue;
             SDL_Rect b;
-            if (!pixelBounds(m, b)) bounded = false;
-            else if (!any) bounds = b;
-            else SDL_UnionRect(&bounds, &b, &bounds);
-            any = true;
-            drawOne(m);
+            if (!pixelBounds(m, b)) b = {0, 0, width, height};
+            SDL_UnionRect(&bounds, &b, &bounds);
+            m_run.push_back(m);
         }
-        if (!bounded) bounds = {0, 0, width, height};
-        masks.EndRun(context, interaction, any ? bounds : SDL_Rect{0, 0, 0, 0});
         i = end;
+        if (m_run.empty()) continue;
+        // The bounds come first, so the compositor clears and cuts only that much.
+        masks.BeginRun(context, interaction, activeMasks, bounds);
+        for (Renderable* m : m_run) drawOne(m);
+        masks.EndRun(context, interaction, activeMasks, bounds);
     }
-    (void)height;
 }
 
 }  // namespace eng

@@ -34,6 +34,7 @@ private:
     static void CollectItems(std::vector<Item>& out);
 
     std::vector<Item> m_items;
+    std::vector<Renderable*> m_run;  // the masked run being drawn
     int m_drawn = 0;
 };
 

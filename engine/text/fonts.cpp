@@ -49,7 +49,7 @@ bool Match(const std::string& family, int weight, Face& out, std::string* error)
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) {
-        if (error) *error = "fontconfig finds no font at all; install " + std::string(kPackage);
+        if (error) *error = "the font \"" + family + "\" is not installed (fontconfig finds no font at all); install " + kPackage;
         return false;
     }
     bool isFamily = false;

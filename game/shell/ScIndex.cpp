@@ -4,22 +4,52 @@
 #include "DataWord.h"
 #include "Define.h"
 #include "SoundBgm.h"
+#include "SoundSe.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/items/MenuBtn.h"
+#include "game/pages/PageMistake.h"
+#include "game/pages/PageStageClear.h"
+#include "game/pages/PageTop.h"
+#include "game/stage/BackGroundController.h"
+#include "game/stage/EditorAids.h"
+#include "game/stage/RetryBase.h"
+#include "game/stage/ScStage.h"
 
 ENG_REGISTER(ScIndex, [](auto& t) {
     t.Field("se", &ScIndex::se)
         .Field("bgm", &ScIndex::bgm)
+        .Field("backGroundController", &ScIndex::backGroundController)
+        .Field("pageTop", &ScIndex::pageTop)
+        .Field("whiteBase", &ScIndex::whiteBase)
+        .Field("whiteBaseFront", &ScIndex::whiteBaseFront)
+        .Field("retryBase", &ScIndex::retryBase)
+        .Field("pageStageClear", &ScIndex::pageStageClear)
+        .Field("pageMistake", &ScIndex::pageMistake)
+        .Field("itemBoxBtns", &ScIndex::itemBoxBtns)
+        .Field("menuBtn", &ScIndex::menuBtn)
+        .Field("markCross", &ScIndex::markCross)
+        .Field("stageNumSps", &ScIndex::stageNumSps)
+        .Field("editingObject", &ScIndex::editingObject)
         .Field("debug_isRecordingVideo", &ScIndex::debug_isRecordingVideo)
         .Field("urlReview", &ScIndex::urlReview)
         .Field("urlLine", &ScIndex::urlLine)
         .Field("urlGameApp", &ScIndex::urlGameApp)
         .Field("urlPrivacyPolicyJa", &ScIndex::urlPrivacyPolicyJa)
         .Field("urlPrivacyPolicyEn", &ScIndex::urlPrivacyPolicyEn)
+        .Handler("touch_stage", &ScIndex::touch_stage)
+        .Handler("touch_btn_menu", &ScIndex::touch_btn_menu)
+        .Handler("touch_btn_retry", &ScIndex::touch_btn_retry)
+        .Handler("touch_btn_next", &ScIndex::touch_btn_next)
+        .Handler("touch_btn_select", &ScIndex::touch_btn_select)
         .Handler("touch_btn_sound", &ScIndex::touch_btn_sound)
+        .Handler("touch_btn_share", &ScIndex::touch_btn_share)
         .Handler("touch_btn_review", &ScIndex::touch_btn_review)
         .Handler("touch_btn_goLine", &ScIndex::touch_btn_goLine)
         .Handler("touch_btn_gameApp", &ScIndex::touch_btn_gameApp)
@@ -28,15 +58,45 @@ ENG_REGISTER(ScIndex, [](auto& t) {
         .Handler("touch_whiteBaseFront", &ScIndex::touch_whiteBaseFront);
 });
 
+namespace {
+
+void Hide(eng::GameObject* object) {
+    if (object) object->SetActive(false);
+}
+
+template <class T>
+void Hide(T* component) {
+    if (component) component->gameObject().SetActive(false);
+}
+
+}  // namespace
+
 void ScIndex::Awake() {
     instance = this;
     Common::playingBaseStageIdSource = [] { return instance ? instance->playingBaseStageId : std::string(); };
     Common::SetInit();
 }
 
+void ScIndex::Start() {
+    eng::Input::SetMultiTouchEnabled(false);
+    backGroundController->Init();
+    Hide(whiteBase);
+    Hide(whiteBaseFront);
+    Hide(retryBase);
+    Hide(pageStageClear);
+    Hide(pageMistake);
+    Hide(markCross);
+    pageTop->ShowTop(true);
+}
+
+void ScIndex::Update() {
+    if (eng::Input::GetBackKeyDown()) call_back();
+}
+
 void ScIndex::OnDestroy() {
     if (instance == this) instance = nullptr;
     if (m_retryListener) eng::Runtime::Current().scenes.RemoveSceneUnloadedListener(m_retryListener);
+    m_retryListener = 0;
 }
 
 bool ScIndex::isExtraLastStage() const {
@@ -48,40 +108,64 @@ std::string ScIndex::playingStageName() const {
     return DataWord::nameExtra.data() + std::to_string(playingStage % 100);
 }
 
-void ScIndex::SetPage(PageType page) {
-    eng::Log::Info("ページ： ", ToString(page));
-    currentPage = page;
-    eng::Events::Emit("page ", ToString(page));
+// ---- Buttons ----
+
+void ScIndex::touch_stage(int stageN) {
+    se->PlaySe("touch", 1);
+    pageTop->GotoStage(stageN);
 }
 
-void ScIndex::ChangeStage(int stageN) {
-    playingStage = stageN;
-    playingBaseStageId = Define::GetBaseStageId(stageN);
-    isRetrying = false;
-    switch (playingBaseStageId[0]) {
-        case 'A': backGroundType = BackGroundType::Street; break;
-        case 'B': backGroundType = BackGroundType::Forest; break;
-        default: backGroundType = BackGroundType::Cave; break;
+void ScIndex::touch_btn_menu() {
+    // The game menu and the top menu open from here once they exist; no other page has a menu.
+    eng::Log::Info("ボタン：メニュー ");
+}
+
+void ScIndex::touch_btn_retry() {
+    eng::Log::Info("ボタン：リトライ ");
+    se->PlaySe("retry", 1);
+    isRetrying = true;
+    retryBase->Animate();
+    switch (currentPage) {
+        case PageType::StageClear:
+            // The stage scene went away when the clear page came up: nothing to wait for.
+            pageStageClear->HidePage(false);
+            LoadRetry();
+            return;
+        case PageType::Mistake: pageMistake->EndPage(); break;
+        case PageType::GameMenu: break;
+        default: return;
     }
-    eng::Runtime::Current().scenes.LoadScene("Stage" + playingBaseStageId, nullptr);
+    if (!m_retryListener)
+        m_retryListener = eng::Runtime::Current().scenes.AddSceneUnloadedListener(
+            [this](const std::string& name) { OnUnloadRetry(name); });
+    UnloadStage();
 }
 
-void ScIndex::LoadRetry() { eng::Runtime::Current().scenes.LoadScene("Stage" + playingBaseStageId, nullptr); }
-
-void ScIndex::OnUnloadRetry(const std::string& sceneName) {
-    // Other scenes finishing their unload do not end a pending retry.
-    if (sceneName.rfind("Stage", 0) != 0) return;
-    eng::Runtime::Current().scenes.RemoveSceneUnloadedListener(m_retryListener);
-    m_retryListener = 0;
-    LoadRetry();
+void ScIndex::touch_btn_next() {
+    eng::Log::Info("ボタン：ネクスト");
+    se->PlaySe("touch", 1);
+    pageStageClear->HidePage(true);
+    backGroundController->NextStage();
 }
 
-void ScIndex::LoadEndingScene() {
-    backGroundType = BackGroundType::Street;
-    eng::Runtime::Current().scenes.LoadScene("Ending", nullptr);
+void ScIndex::touch_btn_select() {
+    eng::Log::Info("ボタン：セレクト ");
+    se->PlaySe("retry", 1);
+    retryBase->Animate();
+    switch (currentPage) {
+        case PageType::Game: UnloadStage(); break;
+        case PageType::GameMenu: UnloadStage(); break;
+        case PageType::StageClear: pageStageClear->HidePage(false); break;
+        case PageType::Mistake:
+            pageMistake->EndPage();
+            UnloadStage();
+            break;
+        case PageType::Ending: UnloadEndingScene(); break;
+        default: break;
+    }
+    backGroundController->SetHide();
+    pageTop->ShowTop(false);
 }
-
-void ScIndex::UnloadEndingScene() { eng::Runtime::Current().scenes.UnloadSceneAsync("Ending"); }
 
 void ScIndex::touch_btn_sound() {
     Common::isSound = !Common::isSound;
@@ -89,6 +173,22 @@ void ScIndex::touch_btn_sound() {
     eng::Prefs::SetInt(ToString(SaveKey::IsSound), Common::isSound ? 1 : 0);
     if (soundBtnAction) soundBtnAction();
     if (bgm) bgm->FadeVolum(Common::isSound ? 1.0f : 0.0f, 1.0f);
+}
+
+void ScIndex::touch_btn_share() {
+    std::string firstTx;
+    switch (currentPage) {
+        case PageType::TopMenu: break;
+        case PageType::GameMenu:
+        case PageType::Mistake: firstTx = DataWord::snsStagePlaying.data(); break;
+        case PageType::StageClear: firstTx = DataWord::snsStageClear.data(); break;
+        default: return;  // the ending shares its picture through the share manager, not here
+    }
+    if (auto at = firstTx.find("{0}"); at != std::string::npos) firstTx.replace(at, 3, playingStageName());
+    if (!firstTx.empty()) firstTx += "\n";
+    const std::string sendTx = firstTx + DataWord::snsAppName.data();
+    eng::Log::Info(sendTx);
+    eng::Platform::Get().Share(sendTx, Define::appUrl());
 }
 
 void ScIndex::touch_btn_review() {
@@ -118,4 +218,63 @@ void ScIndex::touch_whiteBase() {
 
 void ScIndex::touch_whiteBaseFront() {
     if (whiteBaseFrontAction) whiteBaseFrontAction();
+}
+
+// ---- Pages and scenes ----
+
+void ScIndex::SetPage(PageType page) {
+    eng::Log::Info("ページ： ", ToString(page));
+    currentPage = page;
+    eng::Events::Emit("page ", ToString(page));
+}
+
+void ScIndex::ChangeStage(int stageN) {
+    playingStage = stageN;
+    playingBaseStageId = Define::GetBaseStageId(stageN);
+    isRetrying = false;
+    switch (playingBaseStageId[0]) {
+        case 'A': backGroundType = BackGroundType::Street; break;
+        case 'B': backGroundType = BackGroundType::Forest; break;
+        default: backGroundType = BackGroundType::Cave; break;
+    }
+    eng::Runtime::Current().scenes.LoadScene("Stage" + playingBaseStageId, nullptr);
+}
+
+void ScIndex::UnloadStage() {
+    for (eng::Button* slot : itemBoxBtns)
+        if (slot) slot->interactable = false;
+    eng::Runtime::Current().scenes.UnloadSceneAsync("Stage" + playingBaseStageId);
+}
+
+void ScIndex::LoadRetry() { eng::Runtime::Current().scenes.LoadScene("Stage" + playingBaseStageId, nullptr); }
+
+void ScIndex::OnUnloadRetry(const std::string& sceneName) {
+    // Other scenes finishing their unload do not end a pending retry.
+    if (sceneName.rfind("Stage", 0) != 0) return;
+    eng::Runtime::Current().scenes.RemoveSceneUnloadedListener(m_retryListener);
+    m_retryListener = 0;
+    LoadRetry();
+}
+
+void ScIndex::LoadEndingScene() {
+    backGroundType = BackGroundType::Street;
+    eng::Runtime::Current().scenes.LoadScene("Ending", nullptr);
+}
+
+void ScIndex::UnloadEndingScene() { eng::Runtime::Current().scenes.UnloadSceneAsync("Ending"); }
+
+void ScIndex::call_back() {
+    // The message panel and the item panel close first once they exist; neither does yet.
+    if (isSceneMoving) return;
+    switch (currentPage) {
+        case PageType::Top: eng::Platform::Get().Quit(); break;
+        case PageType::TopMenu:
+        case PageType::GameMenu:
+            if (whiteBaseAction) whiteBaseAction();
+            break;
+        case PageType::Game:
+        case PageType::StageClear:
+        case PageType::Mistake:
+        case PageType::Ending: touch_btn_select(); break;
+    }
 }

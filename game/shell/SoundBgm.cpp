@@ -1,13 +1,25 @@
 #include "SoundBgm.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "Common.h"
 #include "ScIndex.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/registry.h"
 
 ENG_REGISTER(SoundBgm, [](auto& t) { t.Field("clips", &SoundBgm::clips); });
+
+namespace {
+// Where the music's volume settles, as an event line ("music-volume 0.00"): silence with the
+// sound off is the music at volume 0, not stopped music, and scripts can tell the two apart.
+void ReportVolume(float volume) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", volume);
+    eng::Events::Emit("music-volume ", text);
+}
+}  // namespace
 
 float SoundBgm::PlayerVolume() const { return m_volume; }
 
@@ -29,6 +41,7 @@ void SoundBgm::PlayBgm(const std::string& key) {
     currentClipWithKey = currentClip;
     m_volume = (Common::isSound ? 1.0f : 0.0f) * currentClip->volume * Common::bgmVolume;
     if (eng::Audio* audio = eng::Audio::TryCurrent()) audio->PlayMusic(currentClip->clip->key(), m_volume, true);
+    ReportVolume(m_volume);
 }
 
 void SoundBgm::FadeVolum(float volume, float duration) {
@@ -37,7 +50,8 @@ void SoundBgm::FadeVolum(float volume, float duration) {
     const float target = currentClip->volume * volume * Common::bgmVolume;
     tween = eng::TweenFloat([this] { return PlayerVolume(); }, [this](float v) { SetPlayerVolume(v); }, target, duration,
                             eng::Ease::Linear)
-                .SetLink(&gameObject());
+                .SetLink(&gameObject())
+                .OnComplete([target] { ReportVolume(target); });
 }
 
 void SoundBgm::StopBgm(float duration) {

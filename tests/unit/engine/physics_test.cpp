@@ -227,6 +227,127 @@ TEST_F(PhysicsTest, MovePositionFromFixedUpdateArrivesEveryStep) {
     }
 }
 
+TEST_F(PhysicsTest, TypeSwitchForgetsThePlaceABodyWasStillFollowing) {
+    // A car put on rails (kinematic, tweened), let go before the tween is done, driven off,
+    // and put on rails again: its body stays with it and is not pulled back.
+    Ground(0);
+    eng::GameObject* car = Make("Car", {0, 0.5f});
+    Box(car, {2, 1});
+    eng::Rigidbody2D* rb = Body(car);
+    Run(0.5);
+    rb->SetBodyType(eng::RigidbodyType2D::Kinematic, true);
+    eng::Tween rails = eng::TweenLocalPositionX(car, 1.5f, 0.5f, eng::Ease::Linear);
+    Run(0.3);
+    rails.Kill();
+    rb->SetBodyType(eng::RigidbodyType2D::Dynamic);
+    rb->SetVelocity({-3, 0});
+    Run(1);
+    const float parked = car->transform().position().x;
+    ASSERT_LT(parked, 0.5f);
+    rb->SetBodyType(eng::RigidbodyType2D::Kinematic, true);
+    Run(0.5);
+    EXPECT_NEAR(rb->position().x, parked, 1e-4f);
+    EXPECT_NEAR(car->transform().position().x, parked, 1e-4f);
+}
+
+/// Asks for the collider under a point just inside its target's right edge, from Update
+/// (before this frame's tweens) and, with `lateToo`, once more from LateUpdate.
+class EdgeProbe : public eng::Component {
+public:
+    eng::GameObject* target = nullptr;
+    float halfWidth = 0;
+    bool lateToo = false;
+    int asked = 0, missed = 0;
+    void Update() override {
+        const Vec2 p = target->transform().position().xy() + Vec2{halfWidth - 0.01f, 0};
+        ++asked;
+        if (!eng::Physics2D::OverlapPoint(p)) ++missed;
+    }
+    void LateUpdate() override {
+        if (lateToo) eng::Physics2D::OverlapPoint({100, 100});
+    }
+};
+
+TEST_F(PhysicsTest, QueriesFindATweenedColliderWhereItIsDrawn) {
+    // The body trails its tweened object by a frame or so; a query must not.
+    for (bool lateToo : {false, true}) {
+        SCOPED_TRACE(lateToo ? "also asked in LateUpdate" : "asked in Update");
+        const float row = lateToo ? 5.0f : 0.0f;
+        eng::GameObject* paddle = Make("Paddle", {-3, row});
+        Box(paddle, {0.5f, 1});
+        Body(paddle, eng::RigidbodyType2D::Kinematic);
+        auto* probe = Make("Probe", {0, 0})->AddComponent<EdgeProbe>();
+        probe->target = paddle;
+        probe->halfWidth = 0.25f;
+        probe->lateToo = lateToo;
+        Run(0.1);
+        eng::TweenPositionX(paddle, 3, 1.0f, eng::Ease::Linear);
+        Run(1.2);
+        EXPECT_GT(probe->asked, 60);
+        EXPECT_EQ(probe->missed, 0);
+        eng::Destroy(paddle);
+        eng::Destroy(&probe->gameObject());
+        Run(0.05);
+    }
+}
+
+TEST_F(PhysicsTest, MoveRotationOnEveryTweenUpdateSwingsAFlipper) {
+    // A flipper pivoting on its object's origin, flipped by 50 degrees in 0.08 s (four
+    // steps) from a tween's updates, launches the ball lying on it and ends exactly there.
+    eng::GameObject* flipper = Make("Flipper", {0, 0});
+    Box(flipper, {2, 0.2f})->offset = {1, 0};
+    eng::Rigidbody2D* rb = Body(flipper, eng::RigidbodyType2D::Kinematic);
+    eng::GameObject* ball = Make("Ball", {1.6f, 0.35f});
+    Circle(ball, 0.25f);
+    eng::Rigidbody2D* ballBody = Body(ball);
+    Run(0.3);
+    float angle = 0, fastest = 0;
+    eng::TweenFloat([&] { return angle; }, [&](float a) { rb->MoveRotation(angle = a); }, 50, 0.08f, eng::Ease::Linear);
+    for (int i = 0; i < 20; ++i) {
+        runtime.Frame(1.0 / 60);
+        fastest = std::max(fastest, ballBody->velocity().y);
+    }
+    EXPECT_NEAR(rb->rotation(), 50, 1e-3f);
+    EXPECT_NEAR(flipper->transform().rotation(), 50, 1e-3f);
+    EXPECT_NEAR(rb->position().x, 0, 1e-5f);  // turned about the origin, not the box's centre
+    EXPECT_EQ(rb->angularVelocity(), 0);
+    EXPECT_GT(fastest, 5.0f);
+    EXPECT_GT(ball->transform().position().y, 1.0f);
+}
+
+TEST_F(PhysicsTest, TorqueTurnsABodyUnlessItsRotationIsFrozen) {
+    struct Case {
+        eng::ForceMode2D mode;
+        bool frozen;
+        float expected;  // degrees per second after one step
+    };
+    // A 1 x 1 box of mass 1 has I = 1/6: a torque of 1 for one 0.02 s step turns it 0.12 rad/s,
+    // an angular impulse of 1, 6 rad/s.
+    const Case cases[] = {{eng::ForceMode2D::Force, false, 0.12f * eng::kRadToDeg},
+                          {eng::ForceMode2D::Impulse, false, 6 * eng::kRadToDeg},
+                          {eng::ForceMode2D::Impulse, true, 0}};
+    for (const Case& c : cases) {
+        eng::GameObject* o = Make("Crate", {0, 0});
+        Box(o, {1, 1});
+        eng::Rigidbody2D* rb = Body(o);
+        rb->gravityScale = 0;
+        rb->angularDrag = 0;
+        rb->freezeRotation = c.frozen;
+        runtime.Frame(0.02);
+        rb->AddTorque(1, c.mode);
+        // Pushed off its centre as well: a frozen body slides but does not turn.
+        if (c.frozen) rb->AddForceAtPosition({0, 5}, {0.5f, 0}, eng::ForceMode2D::Impulse);
+        runtime.Frame(0.02);
+        EXPECT_NEAR(rb->angularVelocity(), c.expected, 1e-2f) << "frozen " << c.frozen;
+        if (c.frozen) {
+            EXPECT_NEAR(rb->velocity().y, 5, 1e-4f);
+            EXPECT_EQ(o->transform().rotation(), 0);
+        }
+        eng::Destroy(o);
+        runtime.Frame(0.02);
+    }
+}
+
 TEST_F(PhysicsTest, StaticColliderMovedByCodeIsFoundWhereItIsNow) {
     eng::GameObject* sign = Make("Sign", {0, 0});
     eng::BoxCollider2D* box = Box(sign, {1, 1});
@@ -241,22 +362,27 @@ TEST_F(PhysicsTest, StaticColliderMovedByCodeIsFoundWhereItIsNow) {
 }
 
 TEST_F(PhysicsTest, ReparentedBodyRidesOnItsNewParent) {
-    eng::GameObject* car = Make("Car", {0, 0});
-    Box(car, {2, 0.5f});
-    eng::Rigidbody2D* carBody = Body(car, eng::RigidbodyType2D::Kinematic);
-    eng::GameObject* hero = Make("Hero", {0, 3});
-    Circle(hero, 0.4f);
-    eng::Rigidbody2D* heroBody = Body(hero);
-    Run(0.3);
-    heroBody->SetBodyType(eng::RigidbodyType2D::Kinematic, true);
-    hero->transform().SetParent(&car->transform());
-    const Vec2 offset = hero->transform().localPosition().xy();
-    carBody->SetVelocity({2, 0});
-    Run(1);
-    EXPECT_NEAR(car->transform().position().x, 2.0f, 0.02f);
-    EXPECT_NEAR(hero->transform().localPosition().x, offset.x, 1e-4f);
-    EXPECT_NEAR(heroBody->position().x, car->transform().position().x + offset.x, 0.05f);
-    EXPECT_NEAR(heroBody->position().y, hero->transform().position().y, 1e-4f);
+    for (bool tweened : {false, true}) {
+        SCOPED_TRACE(tweened ? "car moved by a tween" : "car moved by its velocity");
+        const float row = tweened ? 10.0f : 0.0f;
+        eng::GameObject* car = Make("Car", {0, row});
+        Box(car, {2, 0.5f});
+        eng::Rigidbody2D* carBody = Body(car, eng::RigidbodyType2D::Kinematic);
+        eng::GameObject* hero = Make("Hero", {0, row + 3});
+        Circle(hero, 0.4f);
+        eng::Rigidbody2D* heroBody = Body(hero);
+        Run(0.3);
+        heroBody->SetBodyType(eng::RigidbodyType2D::Kinematic, true);
+        hero->transform().SetParent(&car->transform());
+        const Vec2 offset = hero->transform().localPosition().xy();
+        if (tweened) eng::TweenPositionX(car, 2, 0.8f, eng::Ease::InOutQuad);
+        else carBody->SetVelocity({2, 0});
+        Run(1);
+        EXPECT_NEAR(car->transform().position().x, 2.0f, 0.02f);
+        EXPECT_NEAR(hero->transform().localPosition().x, offset.x, 1e-4f);
+        EXPECT_NEAR(heroBody->position().x, car->transform().position().x + offset.x, tweened ? 1e-4f : 0.05f);
+        EXPECT_NEAR(heroBody->position().y, hero->transform().position().y, 1e-4f);
+    }
 }
 
 TEST_F(PhysicsTest, ChildCollidersJoinTheNearestBodyEvenWhenItComesLater) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_loader.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/render_tweens.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_distortion.h"
@@ -207,6 +208,110 @@ TEST_F(DrawTest, MasksShowAndHideThroughTheirShapes) {
     EXPECT_TRUE(Near(px(2, 2.5f), kBlue, 2));
     SDL_FreeSurface(frame);
     EXPECT_FALSE(renderer->usesBlendModes());  // this was the software renderer's CPU path
+}
+
+// Two lights over a darkness, one of them moving; a spark seen only in the lights.
+void CheckMovingLights(DrawTest& t) {
+    auto* dark = t.Sprite("Dark", "sq.svg#white", {0, 0, 0}, 100);
+    dark->color = {0, 0, 0, 1};
+    dark->maskInteraction = eng::MaskInteraction::VisibleOutsideMask;
+    auto* spark = t.Sprite("Spark", "sq.svg#red", {0, 0, 0}, 20);  // 6.4 units square, over both lights' paths
+    spark->sortingOrder = 1;
+    spark->maskInteraction = eng::MaskInteraction::VisibleInsideMask;
+    auto light = [&](const char* name, eng::Vec3 at) {
+        eng::GameObject* o = t.world.Make(name, at);
+        o->transform().SetLocalScale({5, 5, 1});  // 1.6 world units square
+        o->AddComponent<eng::SpriteMask>()->sprite = eng::SpriteRef(rendertest::World::Sprite("sq.svg#red"));
+        return o;
+    };
+    light("LightA", {-3, 4, 0});
+    eng::GameObject* b = light("LightB", {2, -2, 0});
+    struct Probe {
+        float x, y;
+        SDL_Color want;
+    };
+    auto check = [&](std::initializer_list<Probe> probes, const char* when) {
+        SDL_Surface* frame = t.Frame();
+        for (const Probe& p : probes)
+            EXPECT_TRUE(Near(PixelAt(frame, DrawTest::At(p.x, p.y).first, DrawTest::At(p.x, p.y).second), p.want, 3))
+                << t.renderer->name() << ", " << when << ": at (" << p.x << ", " << p.y << ")";
+        SDL_FreeSurface(frame);
+    };
+    check({{-3, 4, kBlue}, {2, -2, kRed}, {0, 0, kBlack}, {2, 0.5f, kBlack}}, "both lights cut");
+    b->transform().SetLocalPosition({0, 0, 0});  // the cut follows the light the next frame
+    check({{-3, 4, kBlue}, {0, 0, kRed}, {2, -2, kBlack}, {3, -4, kBlack}}, "one light moved");
+}
+
+TEST_F(DrawTest, SeveralMovingLightsCutOneDarkness) { CheckMovingLights(*this); }
+
+// The same frames on the GL renderer, which cuts with blend modes instead of on the CPU.
+struct GlDrawTest : DrawTest {
+    SDL_Window* window = nullptr;
+    bool video = false;
+    void SetUp() override {
+        DrawTest::SetUp();
+        video = SDL_VideoInit("offscreen") == 0;
+        if (video) window = SDL_CreateWindow("GlDrawTest", 0, 0, 108, 192, SDL_WINDOW_HIDDEN);
+        std::string error;
+        if (window) renderer = eng::Renderer::Create(window, false, &error);
+        if (!renderer || !renderer->usesBlendModes()) GTEST_SKIP() << "no GL renderer here: " << SDL_GetError();
+    }
+    void TearDown() override {
+        renderer.reset();
+        eng::Sprites::UnbindTextures();
+        if (window) SDL_DestroyWindow(window);
+        if (video) SDL_VideoQuit();
+    }
+};
+
+TEST_F(GlDrawTest, SeveralMovingLightsCutOneDarkness) { CheckMovingLights(*this); }
+
+TEST_F(DrawTest, ParticlesBurstFlyAndDie) {
+    eng::GameObject* o = world.Make("Sparks");
+    auto* p = o->AddComponent<eng::ParticleEmitter>();
+    p->sprite = eng::SpriteRef(rendertest::World::Sprite("sq.svg#red"));
+    p->loop = false;
+    p->duration = 1;
+    p->rateOverTime = 0;
+    p->bursts = {{0, 12}, {0.5f, 8}};
+    p->startLifetime = {1.5f, 1.5f};
+    p->startSpeed = {2, 2};
+    p->startSize = {5, 5};  // 1.6 world units
+    p->spread = 0;          // straight up
+    p->maxParticles = 15;
+    p->Play();
+    EXPECT_EQ(p->particleCount(), 12) << "the burst at 0 comes with Play";
+    p->Simulate(0.6f);
+    EXPECT_EQ(p->particleCount(), 15) << "the second burst, capped by maxParticles";
+    SDL_Surface* frame = Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, At(0, 1.2f).first, At(0, 1.2f).second), kRed, 2)) << "the first burst, 1.2 up";
+    EXPECT_TRUE(Near(PixelAt(frame, At(0, -1.5f).first, At(0, -1.5f).second), kBlue, 2));
+    SDL_FreeSurface(frame);
+    p->Simulate(1.0f);
+    EXPECT_EQ(p->particleCount(), 3) << "the first burst outlived its 1.5 s";
+    EXPECT_FALSE(p->isPlaying()) << "a single cycle ends after its duration";
+    EXPECT_TRUE(p->IsAlive());
+    p->Simulate(0.5f);
+    EXPECT_FALSE(p->IsAlive());
+
+    p->bursts.clear();
+    p->rateOverTime = 30;
+    p->loop = true;
+    p->startLifetime = {10, 10};
+    p->maxParticles = 1000;
+    p->Play();
+    p->Simulate(2);
+    EXPECT_NEAR(p->particleCount(), 60, 1) << "30 a second, on through the loop";
+    p->Stop(true);
+    EXPECT_EQ(p->particleCount(), 0);
+
+    p->startSpeed = {0, 0};
+    p->gravity = {0, -10};
+    p->Emit(1);
+    p->Simulate(0.5f);
+    eng::Rect b;
+    ASSERT_TRUE(p->WorldBounds(b));
+    EXPECT_NEAR(b.center().y, -1.25f, 0.15f) << "it falls";
 }
 
 TEST_F(DrawTest, MultiplyDarkensByItsColour) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/services.h"
@@ -76,6 +80,30 @@ TEST_F(TextTest, AMissingGlyphIsAnErrorNamingTheText) {
     EXPECT_NE(errors[0].find("Pombo"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("Root/Sign"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("U+13000"), std::string::npos) << errors[0];
+}
+
+TEST_F(TextTest, AMissingFamilyNamesThePackageToInstall) {
+    // A fontconfig that knows only DejaVu (or nothing at all, where DejaVu is absent).
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "rollwick_fonts_missing";
+    std::filesystem::create_directories(dir / "cache");
+    std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>"
+                                      << "<cachedir>" << (dir / "cache").string() << "</cachedir></fontconfig>";
+    const char* was = std::getenv("FONTCONFIG_FILE");
+    const std::string previous = was ? was : "";
+    eng::Fonts::Shutdown();
+    setenv("FONTCONFIG_FILE", (dir / "fonts.conf").c_str(), 1);
+    std::string error;
+    const bool started = eng::Fonts::Init(&error);
+    const bool ready = eng::Fonts::ready();
+    if (was) setenv("FONTCONFIG_FILE", previous.c_str(), 1);
+    else unsetenv("FONTCONFIG_FILE");
+    eng::Fonts::Shutdown();
+    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(ready);
+    for (const char* m : {"Noto Sans CJK JP", "install fonts-noto-cjk"}) EXPECT_NE(error.find(m), std::string::npos) << error;
+    std::string back;
+    EXPECT_TRUE(eng::Fonts::Init(&back)) << "the real fonts again: " << back;
 }
 
 TEST_F(TextTest, NoLineStartsWithAClosingMark) {

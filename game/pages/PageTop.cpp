@@ -1,0 +1,151 @@
+#include "PageTop.h"
+
+#include "TopBallController.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/platform/services.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/items/MenuBtn.h"
+#include "game/shell/Common.h"
+#include "game/shell/DataWord.h"
+#include "game/shell/ScIndex.h"
+#include "game/shell/SoundBgm.h"
+#include "game/stage/BackGroundController.h"
+
+ENG_REGISTER(PageTop, [](auto& t) {
+    t.Field("top", &PageTop::top)
+        .Field("logoSps", &PageTop::logoSps)
+        .Field("logo", &PageTop::logo)
+        .Field("logoPoses", &PageTop::logoPoses)
+        .Field("topBallController", &PageTop::topBallController)
+        .Field("scrollObj", &PageTop::scrollObj)
+        .Field("otherBtn", &PageTop::otherBtn)
+        .Field("reviewBtn", &PageTop::reviewBtn)
+        .Field("gameBanner", &PageTop::gameBanner)
+        .Field("gameBannerTx", &PageTop::gameBannerTx);
+});
+
+namespace {
+
+bool SplashFinished() { return eng::Platform::Get().IsSplashFinished(); }
+
+bool IsJapaneseDevice() { return eng::Platform::Get().language() == "ja"; }
+
+void Show(eng::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+template <class T>
+void Show(T* component, bool shown) {
+    if (component) component->gameObject().SetActive(shown);
+}
+
+template <class T>
+void SetScale(T* component, float scale) {
+    if (component) component->transform().SetLocalScale({scale, scale, 1});
+}
+
+MenuBtn* Menu() { return ScIndex::instance ? ScIndex::instance->menuBtn : nullptr; }
+
+}  // namespace
+
+void PageTop::ShowTop(bool isFirst) {
+    if (ScIndex::instance) ScIndex::instance->SetPage(PageType::Top);
+    if (isFirst) {
+        size_t which = IsJapaneseDevice() ? 1 : 0;
+        if (logo && which < logoSps.size()) {
+            logo->sprite = logoSps[which];
+            logo->SetNativeSize();
+        }
+        Show(logo, true);
+        if (topBallController) topBallController->Init();
+    }
+    StopRoutine(m_showRoutine);
+    m_showRoutine = StartRoutine(Common::experiencedNum == 0 ? DoShowTutorialTop() : DoShowNormallyTop());
+}
+
+eng::Routine PageTop::DoShowTutorialTop() {
+    Show(top, true);
+    SetScale(logo, 1);
+    SetLogoY(LogoPose(3));
+    Show(scrollObj, false);
+    Show(topBallController, false);
+    Show(otherBtn, false);
+    Show(reviewBtn, false);
+    if (MenuBtn* menu = Menu()) menu->HideMenuBtn(0);
+
+    co_await eng::WaitUntil(SplashFinished);
+    eng::TweenAnchoredPositionY(LogoRect(), LogoPose(1), 2.1f, eng::Ease::OutCirc);
+    // The fall starts just before the rise has settled, so the logo never stops dead.
+    co_await eng::Wait(2.0);
+    eng::TweenAnchoredPositionY(LogoRect(), LogoPose(0), 1.5f, eng::Ease::InCirc);
+    co_await eng::Wait(1.5);
+    co_await DoGotoStage(1);
+}
+
+eng::Routine PageTop::DoShowNormallyTop() {
+    Show(top, true);
+    SetScale(logo, 1);
+    SetLogoY(LogoPose(2));
+
+    Show(scrollObj, true);
+    if (topBallController) topBallController->SetPosition();
+    Show(topBallController, true);
+    if (MenuBtn* menu = Menu()) menu->ShowMenuBtn();
+
+    bool links = ShowsLinkButtons(Common::clearedStageNum);
+    Show(otherBtn, links);
+    Show(reviewBtn, links);
+    SetScale(otherBtn, 1);
+    SetScale(reviewBtn, 1);
+
+    if (gameBannerTx) gameBannerTx->text = DataWord::endingBnrGame.data();
+    Show(gameBanner, true);
+
+    co_await eng::WaitUntil(SplashFinished);
+    if (ScIndex::instance && ScIndex::instance->bgm) ScIndex::instance->bgm->PlayBgm("bgm0");
+}
+
+void PageTop::GotoStage(int stageN) {
+    // A second ball tapped while the first one's stage is being entered would load a
+    // second stage on top of it.
+    if (m_gotoRoutine.IsRunning()) return;
+    m_gotoRoutine = StartRoutine(DoGotoStage(stageN));
+}
+
+eng::Routine PageTop::DoGotoStage(int stageN) {
+    ScIndex* index = ScIndex::instance;
+    if (index) index->isSceneMoving = true;
+    if (MenuBtn* menu = Menu()) menu->HideMenuBtn(0.2f);
+    if (otherBtn) eng::TweenScale(&otherBtn->gameObject(), 0, 0.2f, eng::Ease::InQuad);
+    if (reviewBtn) eng::TweenScale(&reviewBtn->gameObject(), 0, 0.2f, eng::Ease::InQuad);
+    if (logo) eng::TweenScale(&logo->gameObject(), 0, 0.3f, eng::Ease::InBack);
+    if (topBallController) topBallController->HideBtn(0.3f, 0);
+
+    co_await eng::Wait(0.3);
+    Show(topBallController, false);
+    Show(scrollObj, false);
+    Show(top, false);
+
+    co_await eng::Wait(0.1);
+    if (index) {
+        index->ChangeStage(stageN);
+        if (index->backGroundController) index->backGroundController->StartStage();
+    }
+    co_await eng::Wait(0.01);
+}
+
+eng::RectTransform* PageTop::LogoRect() const { return logo ? logo->rectTransform() : nullptr; }
+
+void PageTop::SetLogoY(float y) {
+    if (eng::RectTransform* rect = LogoRect()) rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
+}
+
+float PageTop::LogoPose(size_t i) const {
+    if (i < logoPoses.size()) return logoPoses[i];
+    eng::Log::Error("PageTop: logoPoses needs four heights, has ", logoPoses.size());
+    return 0;
+}

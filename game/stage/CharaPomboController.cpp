@@ -1,0 +1,204 @@
+#include "CharaPomboController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "BackGroundController.h"
+#include "ScStage.h"
+#include "StageRender.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/core/time.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
+#include "game/shell/ScIndex.h"
+#include "game/shell/SoundSe.h"
+
+ENG_REGISTER(CharaPomboController, [](auto& t) {
+    t.Field("rightForce", &CharaPomboController::rightForce)
+        .Field("rotationCnt", &CharaPomboController::rotationCnt)
+        .Field("isTopDirection", &CharaPomboController::isTopDirection)
+        .Field("uprightFrame", &CharaPomboController::uprightFrame)
+        .Handler("SetStageClearGoal", &CharaPomboController::SetStageClearGoal)
+        .Handler("StopAnimation", &CharaPomboController::StopAnimation);
+});
+
+namespace {
+
+ScStage* CurrentStage() { return ScIndex::instance ? ScIndex::instance->scStage : nullptr; }
+
+}  // namespace
+
+void CharaPomboController::Awake() {
+    _rigidbody = GetComponent<eng::Rigidbody2D>();
+    if (!_rigidbody) eng::Log::Error(gameObject().Path(), ": CharaPomboController needs a Rigidbody2D on the same object");
+}
+
+float CharaPomboController::angle() const {
+    float a = std::fmod(transform().rotation(), 360.0f);
+    return a < 0 ? a + 360 : a;
+}
+
+void CharaPomboController::SetOneRotation(std::function<void()> completeAction) {
+    isTopDirection = true;
+    animationType = AnimationType::OneRotation;
+    rightForce = 9;
+    rotationCnt = 0;
+    pomboShowedAction = std::move(completeAction);
+}
+
+void CharaPomboController::SetRewind(std::function<void()> completeAction) {
+    rewindType = RewindType::Started;
+    animationType = AnimationType::Rewind;
+    rightForce = 6;
+    frames.clear();
+    uprightFrame = -1;
+    pomboShowedAction = std::move(completeAction);
+}
+
+void CharaPomboController::SetStageClear(const std::vector<std::string>& reverseNames, float ajustForce) {
+    if (ScStage* stage = CurrentStage()) stage->off_btn();
+    for (const std::string& name : reverseNames) clearQueue.push(name);
+    animationType = AnimationType::StageClear;
+    rightForce = 9 + ajustForce;
+}
+
+void CharaPomboController::SetStageClearGoal() {
+    animationType = AnimationType::None;
+    gameObject().SetActive(false);
+    if (ScStage* stage = CurrentStage()) stage->StageClearGoal();
+    if (ScIndex::instance && ScIndex::instance->backGroundController) ScIndex::instance->backGroundController->EndStage();
+}
+
+void CharaPomboController::StopAnimation() {
+    animationType = AnimationType::None;
+    if (!_rigidbody) return;
+    _rigidbody->SetVelocity({0, 0});
+    _rigidbody->SetAngularVelocity(0);
+    _rigidbody->SetBodyType(eng::RigidbodyType2D::Kinematic);
+}
+
+void CharaPomboController::FixedUpdate() {
+    if (!_rigidbody) return;
+    switch (animationType) {
+        case AnimationType::None: return;
+        case AnimationType::OneRotation: UpdateOneRotation(angle()); return;
+        case AnimationType::Rewind: UpdateRewind(angle()); return;
+        case AnimationType::StageClear:
+            Push();
+            if (transform().position().x > goalX) SetStageClearGoal();
+            return;
+    }
+}
+
+// Rolling right turns the hero clockwise, so its angle falls from 360: past the half turn
+// it brakes at 60 degrees and is caught standing upright.
+void CharaPomboController::UpdateOneRotation(float a) {
+    if (rotationCnt == 0) {
+        if (isTopDirection && 10 < a && a < 180) {
+            rotationCnt = 1;
+            isTopDirection = false;
+        }
+    } else if (!isTopDirection) {
+        if (a < 60 || a > 260) {
+            isTopDirection = true;
+            rightForce = -9.5f;
+        }
+    } else if (a < 3 || a > 260) {
+        rightForce = 0;
+        Halt();
+        animationType = AnimationType::None;
+        if (pomboShowedAction) pomboShowedAction();
+    }
+    Push();
+}
+
+void CharaPomboController::UpdateRewind(float a) {
+    const float now = eng::Time::time();
+    switch (rewindType) {
+        case RewindType::Started:
+            RecordFrame();
+            Push();
+            if (10 < a && a < 180) rewindType = RewindType::FastMoving;
+            break;
+        case RewindType::FastMoving:
+            if (_rigidbody->velocity().x > 0) {
+                if (uprightFrame < 0 && (a < 3 || a > 330)) uprightFrame = int(frames.size());
+                RecordFrame();
+                Push();
+            } else {
+                Halt();
+                rewindType = RewindType::Hit;
+                prevTime = now;
+            }
+            break;
+        case RewindType::Hit:
+            if (now - prevTime > 1) {
+                rewindType = RewindType::Message1;
+                currentFrame = int(frames.size());
+                prevTime = now;
+            }
+            break;
+        // The scope overlay that types the two notes and waits for the player's OK comes
+        // with the tutorial notes; until it is in the build each note counts as read at once.
+        case RewindType::Message1:
+            rewindType = RewindType::BeforeRewind;
+            if (ScStage* stage = CurrentStage(); stage && stage->stageRender) stage->stageRender->StartShader(0.3f);
+            if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("rewind", 1);
+            prevTime = now;
+            break;
+        case RewindType::BeforeRewind:
+            if (now - prevTime > 0.2f) rewindType = RewindType::Rewinding;
+            break;
+        case RewindType::Rewinding: {
+            // The stage's layout makes the hero pass upright; should it not, it goes back to
+            // where it was released.
+            const int target = std::max(uprightFrame, 0);
+            if (target < currentFrame && !frames.empty()) {
+                currentFrame = std::max(currentFrame - 2, target);
+                ApplyFrame(frames[size_t(currentFrame)]);
+            }
+            if (currentFrame <= target) {
+                Halt();
+                rewindType = RewindType::Message2;
+                if (ScStage* stage = CurrentStage(); stage && stage->stageRender) stage->stageRender->EndShader(0.2f);
+            }
+            break;
+        }
+        case RewindType::Message2:
+            animationType = AnimationType::None;
+            if (pomboShowedAction) pomboShowedAction();
+            break;
+    }
+}
+
+void CharaPomboController::OnCollisionEnter2D(const eng::Collision2D& collision) {
+    if (clearQueue.empty()) return;
+    const eng::GameObject* other = collision.bodyObject();
+    if (other && other->name() == clearQueue.front()) {
+        rightForce = -rightForce;
+        clearQueue.pop();
+    }
+}
+
+void CharaPomboController::Push() {
+    if (std::fabs(_rigidbody->velocity().x) < std::fabs(rightForce * 0.2f)) _rigidbody->AddForce({rightForce, 0});
+}
+
+void CharaPomboController::Halt() {
+    _rigidbody->SetVelocity({0, 0});
+    _rigidbody->SetAngularVelocity(0);
+}
+
+void CharaPomboController::RecordFrame() {
+    const eng::Transform& t = transform();
+    frames.push_back({t.localPosition(), {0, 0, t.localRotation()}});
+}
+
+// The replay places the body by its transform each step; it must not gather speed from
+// gravity in between, or it would fly off when the replay ends.
+void CharaPomboController::ApplyFrame(const FrameObject& frame) {
+    transform().SetLocalPosition(frame.localPos);
+    transform().SetLocalRotation(frame.localRotation.z);
+    Halt();
+}

@@ -1,0 +1,141 @@
+#include "ScStage.h"
+
+#include "BackGroundController.h"
+#include "CharaPomboController.h"
+#include "ScStageBase.h"
+#include "StageRender.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/input/input.h"
+#include "engine/motion/tween.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/button.h"
+#include "game/items/MenuBtn.h"
+#include "game/shell/Common.h"
+#include "game/shell/Define.h"
+#include "game/shell/ScIndex.h"
+
+ENG_REGISTER(ScStage, [](auto& t) {
+    t.Field("stageCanvas", &ScStage::stageCanvas)
+        .Field("stageBox", &ScStage::stageBox)
+        .Field("stageEnd", &ScStage::stageEnd)
+        .Field("pombo", &ScStage::pombo)
+        .Field("stageRender", &ScStage::stageRender)
+        .Field("isMultiTouch", &ScStage::isMultiTouch)
+        .Field("useItemBox", &ScStage::useItemBox)
+        .Field("pomboStopInOnenMenu", &ScStage::pomboStopInOnenMenu)
+        .Handler("on_btn", &ScStage::on_btn)
+        .Handler("off_btn", &ScStage::off_btn);
+});
+
+float ScStage::stageStartY() const { return stageBox ? stageBox->transform().localPosition().y : 0; }
+
+float ScStage::stageEndY() const { return stageEnd ? stageEnd->transform().localPosition().y : 0; }
+
+ScStageBase* ScStage::script() const { return GetComponent<ScStageBase>(); }
+
+void ScStage::Awake() {
+    const std::string& sceneName = gameObject().scene()->name();
+    baseStageID = sceneName.size() > 5 ? sceneName.substr(5) : std::string();
+    // An id outside the catalogue throws here, and the stage is not registered.
+    stageNum = Define::GetStageNum(baseStageID);
+    ScIndex::instance->scStage = this;
+}
+
+void ScStage::OnDestroy() {
+    if (ScIndex::instance && ScIndex::instance->scStage == this) ScIndex::instance->scStage = nullptr;
+}
+
+void ScStage::Start() {
+    ScIndex* index = ScIndex::instance;
+    index->SetPage(PageType::Game);
+    eng::Input::SetMultiTouchEnabled(isMultiTouch);
+    if (stageCanvas) stageCanvas->SetActive(true);
+    if (stageRender) stageRender->Init();
+    if (index->isRetrying) {
+        index->backGroundController->SetRetry();
+        if (pombo) pombo->SetActive(true);
+        StartScene();
+        return;
+    }
+    if (stageBox) stageBox->transform().SetLocalPosition({Define::stageFirstX, stageStartY(), 0});
+    if (pombo) pombo->SetActive(false);
+}
+
+void ScStage::on_btn() {
+    ScIndex* index = ScIndex::instance;
+    for (eng::Button* slot : index->itemBoxBtns)
+        if (slot) slot->interactable = true;
+    if (index->menuBtn) index->menuBtn->on_btn();
+    stageInteractable = true;
+}
+
+void ScStage::off_btn() {
+    ScIndex* index = ScIndex::instance;
+    for (eng::Button* slot : index->itemBoxBtns)
+        if (slot) slot->interactable = false;
+    if (index->menuBtn) index->menuBtn->off_btn();
+    stageInteractable = false;
+}
+
+void ScStage::StartScene() {
+    ScIndex* index = ScIndex::instance;
+    index->isSceneMoving = false;
+    if (pombo) pombo->SetActive(true);
+    auto* hero = pombo ? pombo->GetComponent<CharaPomboController>() : nullptr;
+    if (!hero) {
+        eng::Log::Error("Stage", baseStageID, ": ScStage.pombo has no CharaPomboController");
+    } else if (stageNum == 1) {
+        // The tutorial shows the menu button only once its rewind is over.
+        hero->SetRewind([this] {
+            if (ScIndex::instance->menuBtn) ScIndex::instance->menuBtn->ShowMenuBtn();
+            on_btn();
+        });
+    } else {
+        hero->SetOneRotation([this] {
+            on_btn();
+            if (ScStageBase* s = script()) s->PomboShowed();
+        });
+    }
+    if (stageNum != 1 && index->menuBtn) index->menuBtn->ShowMenuBtn();
+    if (ScStageBase* s = script()) s->StageStarted();
+}
+
+void ScStage::SetStageClear(const std::vector<std::string>& reverseNames, float ajustForce) {
+    off_btn();
+    if (auto* hero = pombo ? pombo->GetComponent<CharaPomboController>() : nullptr)
+        hero->SetStageClear(reverseNames, ajustForce);
+}
+
+void ScStage::StageClearGoal() {
+    const int playing = ScIndex::instance->playingStage;
+    if (Common::clearedStageNum < playing) {
+        Common::SetClearedStageNum(playing);
+        const bool extra = playing >= 100;
+        if (Common::reportPhaseAction)
+            Common::reportPhaseAction(extra ? "D" : "B", extra ? playing % 100 : playing);
+        else
+            eng::Log::Warn("Stage ", playing, " cleared: no analytics reporter installed");
+    }
+    Common::SetHasClearedStageID(baseStageID);
+    if (ScStageBase* s = script()) s->StageClearGoal();
+    goalEvent.Invoke(*this);
+}
+
+void ScStage::AnimateStageBox(float x, float duration, eng::Ease ease) {
+    eng::TweenLocalPositionX(stageBox, x, duration, ease);
+}
+
+void ScStage::OnOpenMenu() {
+    if (!pomboStopInOnenMenu || !pombo) return;
+    if (auto* body = pombo->GetComponent<eng::Rigidbody2D>()) {
+        body->SetBodyType(eng::RigidbodyType2D::Kinematic);
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
+}
+
+void ScStage::OnClosedMenu() {
+    if (!pomboStopInOnenMenu || !pombo) return;
+    if (auto* body = pombo->GetComponent<eng::Rigidbody2D>()) body->SetBodyType(eng::RigidbodyType2D::Dynamic);
+}

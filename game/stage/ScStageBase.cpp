@@ -1,0 +1,5 @@
+#include "ScStageBase.h"
+
+#include "engine/core/registry.h"
+
+ENG_REGISTER(ScStageBase, [](auto&) {});
