@@ -117,7 +117,7 @@ void MaskCompositor::EndRun(SdlRenderContext& context, MaskInteraction interacti
     } else {
         // Each shape takes its opacity out of the run: what is left is the product of their
         // transparencies, which is one less the opacity of their union.
-        context.SetSdlBlend(m_keepInside);
+        context.SetSdlBlend(m_keepOutside);
         for (SpriteMask* mask : masks) mask->DrawShape(context);
         context.SetBlend(BlendMode::Normal);
     }

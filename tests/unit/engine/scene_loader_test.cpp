@@ -137,8 +137,8 @@ TEST_F(LoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
         const char* expected;
     };
     const Case cases[] = {
-        {R"JSON({"name": "R", "children": [{"name": "Lamp", "components": [{"type": "Gizmo"}]}]})JSON",
-         "Broken.json: R/Lamp: unknown component type Gizmo"},
+        {R"JSON({"name": "R", "children": [{"name": "Lamp", "components": [{"type": "Doohickey"}]}]})JSON",
+         "Broken.json: R/Lamp: unknown component type Doohickey"},
         {R"JSON({"name": "R", "children": [{"name": "Lamp", "components": [{"type": "Gadget", "clik": 1}]}]})JSON",
          "Broken.json: R/Lamp: Gadget.clik: unknown field"},
         {R"JSON({"name": "R", "components": [{"type": "Gadget", "number": "seven"}]})JSON",

@@ -198,14 +198,14 @@ TEST_F(PagesTest, FirstLaunchFliesTheLogoAndEntersTheTutorial) {
     PageTop* page = Page<PageTop>("PageTop");
     index->pageTop = page;
     page->ShowTop(true);
+    auto logoY = [&] { return page->logo->rectTransform()->anchoredPosition().y; };
+    EXPECT_FLOAT_EQ(logoY(), page->logoPoses[3]);
     Run(kFrame);
     EXPECT_FALSE(Active(page->scrollObj));
     EXPECT_FALSE(Active(page->topBallController));
     EXPECT_FALSE(Active(page->gameBanner));
     EXPECT_EQ(index->currentPage, PageType::Top);
-    auto logoY = [&] { return page->logo->rectTransform()->anchoredPosition().y; };
-    EXPECT_FLOAT_EQ(logoY(), page->logoPoses[3]);
-    Run(2.0);
+    Run(2.0 - kFrame);
     EXPECT_NEAR(logoY(), page->logoPoses[1], 5);
     Run(1.5);
     EXPECT_NEAR(logoY(), page->logoPoses[0], 1);
@@ -222,9 +222,9 @@ TEST_F(PagesTest, ATappedBallEntersItsStageAndASecondTapIsIgnored) {
     page->topBallController->BallAt(4)->touch_ballBtn();
     page->topBallController->BallAt(7)->touch_ballBtn();
     EXPECT_TRUE(index->isSceneMoving);
-    Run(0.3);
+    Run(0.25);
     EXPECT_TRUE(Active(page->top));
-    Run(0.15);
+    Run(0.2);
     EXPECT_FALSE(Active(page->top));
     EXPECT_EQ(index->playingStage, 5);
     EXPECT_EQ(index->playingBaseStageId, "A5");
@@ -241,7 +241,8 @@ TEST_F(PagesTest, TheViewStartsNearTheCurrentStage) {
         {5, 12, 5 / 30.0f + (5 / 30.0f - 0.5f) * 0.4f},  // the stage just played wins
         {0, 30, 30 / 37.0f + (30 / 37.0f - 0.5f) * 0.4f},
         {101, 30, 1},                                    // 101 is not folded at exactly 30
-        {0, 102, 32 / 37.0f + (32 / 37.0f - 0.5f) * 0.4f},
+        {0, 101, 31 / 37.0f + (31 / 37.0f - 0.5f) * 0.4f},  // extra 101 sits at ball 31
+        {0, 102, 1},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(TopBallController::StartScrollPosition(c.playing, c.cleared), c.expected, 1e-5f)
