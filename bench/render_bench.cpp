@@ -1,8 +1,6 @@
 // What drawing costs: a busy 1080 x 1920 frame on the GL path (SDL's offscreen driver, Mesa
 // llvmpipe) and on the software renderer, the empty frame beside it, rasterising an SVG with
 // librsvg, and the real game's start-up to its first presented frame.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -21,11 +19,8 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
-#include "engine/render/sprite.h"
 #include "engine/text/fonts.h"
 #include "raster.h"
-
-extern char** environ;
 
 namespace {
 
@@ -166,9 +161,8 @@ void MeasureFrames(eng::Renderer& renderer, const std::string& path, const fs::p
         runtime.scenes.scenes().front()->ForEachObject([&](eng::GameObject& o) {
             if (o.name().size() > 1 && o.name()[0] == 'S') movers.push_back(&o);
         });
-        int frame = 0;
+        // A game frame (the loop's own work is tiny here) and its drawing.
         auto step = [&] {
-            ++frame;
             for (size_t i = 1; i < movers.size(); i += 2)
                 movers[i]->transform().SetLocalRotation(movers[i]->transform().localRotation() + 1.5f);
             runtime.Frame(eng::kHeadlessFrame);
@@ -177,7 +171,7 @@ void MeasureFrames(eng::Renderer& renderer, const std::string& path, const fs::p
         for (int i = 0; i < 10; ++i) step();  // textures, text bitmaps and mask targets made
         double ms = bench::MedianMs(busy ? 61 : 121, step);
         if (busy)
-            std::printf("%s frame, 1080 x 1920, 150 sprites (75 rotated) + 10 texts + 1 mask: %.2f ms median, "
+            std::printf("%s frame, 1080 x 1920, 150 sprites (half rotated) + 10 texts + 1 mask: %.2f ms median, "
                         "%d draw calls, %d renderers drawn%s\n",
                         path.c_str(), ms, renderer.context().drawCalls(), renderer.drawnLastFrame(),
                         goal);
@@ -199,16 +193,20 @@ void BenchGl(const fs::path& root) {
         std::printf("GL: no renderer (%s): skipped\n", error.c_str());
         return;
     }
+    if (!renderer->usesBlendModes()) {
+        std::printf("GL: the %s video driver gives SDL's %s renderer only: skipped\n", window->driver().c_str(),
+                    renderer->name().c_str());
+        return;
+    }
     window->UpdateScreen(renderer->sdl());
     const char* glRenderer = nullptr;
     using GetString = const unsigned char* (*)(unsigned);
     if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
         glRenderer = reinterpret_cast<const char*>(get(0x1F01));  // GL_RENDERER
-    std::printf("GL path: video driver %s, SDL renderer %s, %s, %d x %d%s\n", window->driver().c_str(),
+    std::printf("GL path: video driver %s, SDL renderer %s, %s, %d x %d\n", window->driver().c_str(),
                 renderer->name().c_str(), glRenderer ? glRenderer : "GL renderer unknown", eng::Screen::width(),
-                eng::Screen::height(), renderer->usesBlendModes() ? ", masks by blend modes" : ", masks on the CPU");
+                eng::Screen::height());
     MeasureFrames(*renderer, "GL", root, " (goal <= 8.3 ms)");
-    eng::Sprites::UnbindTextures();
 }
 
 void BenchSoftware(const fs::path& root) {
@@ -219,7 +217,6 @@ void BenchSoftware(const fs::path& root) {
         return;
     }
     MeasureFrames(*renderer, "software", root, "");
-    eng::Sprites::UnbindTextures();
 }
 
 void BenchSvg(const fs::path& root) {
@@ -255,17 +252,8 @@ void BenchStartup(const fs::path& root) {
     std::vector<std::string> args = {exe.string(), "--headless", "--quiet", "--draw-every-frame", "--run-seconds",
                                      "0.01", "--scene", "BenchTiny", "--asset-dir", root.string(),
                                      "--fresh-data-dir", data};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     int failures = 0;
-    double ms = bench::MedianMs(11, [&] {
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) < 0 ||
-            !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            ++failures;
-    });
+    const double ms = bench::MedianProcessMs(args, 11, &failures);
     if (failures) std::printf("start-up: %d of 11 runs failed (run the command by hand to see why)\n", failures);
     std::printf("start-up, rollwick --headless to its first presented frame and exit (process measured from "
                 "outside): %.1f ms median (goal <= 300 ms)\n",

@@ -69,8 +69,9 @@ void DrawDistorted(SDL_Renderer* renderer, SDL_Texture* frame, int width, int he
         SDL_SetTextureColorMod(frame, p.r, p.g, p.b);
         for (int y = 0; y < height; y += strip) {
             int h = std::min(strip, height - y);
-            // Screen rows counted from the top; the wave runs down the screen.
-            float dx = amplitude * float(std::sin(double(y) / wavelength * 2 * std::numbers::pi + phase)) + p.offset;
+            // Screen rows counted from the top; the wave runs down the screen. Whole pixels: the
+            // software renderer rounds the strip and the gap apart, leaving a seam between them.
+            float dx = std::round(amplitude * float(std::sin(double(y) / wavelength * 2 * std::numbers::pi + phase)) + p.offset);
             SDL_Rect src{0, y, width, h};
             SDL_FRect dst{dx, float(y), float(width), float(h)};
             SDL_RenderCopyF(renderer, frame, &src, &dst);

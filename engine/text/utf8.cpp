@@ -65,7 +65,8 @@ bool IsLineStartForbidden(char32_t c) {
         case U'』': case U'】': case U'〕': case U'〉': case U'》': case U'ー': case U'…': case U'‥':
         case U'：': case U'；': case U'］': case U'｝': case U'〟': case U'〙': case U'〗': case U'｣':
         case U'､': case U'｡': case U'ｰ': case U'・': case U'゛': case U'゜': case U'〜': case U'～':
-        case U'!': case U'?': case U',': case U'.': case U')': case U']': case U'}': case U':': case U';':
+        case U'’': case U'”': case U'!': case U'?': case U',': case U'.': case U')': case U']': case U'}':
+        case U':': case U';':
             return true;
         default:
             return false;
@@ -76,7 +77,7 @@ bool IsLineEndForbidden(char32_t c) {
     switch (c) {
         case U'「': case U'『': case U'（': case U'【': case U'〔': case U'〈': case U'《': case U'［':
         case U'｛': case U'〝': case U'〘': case U'〖': case U'｢': case U'(': case U'[': case U'{':
-        case U'¡': case U'¿':
+        case U'‘': case U'“': case U'¡': case U'¿':
             return true;
         default:
             return false;

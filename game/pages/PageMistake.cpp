@@ -1,5 +1,6 @@
 #include "PageMistake.h"
 
+#include "PageUi.h"
 #include "engine/core/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -20,19 +21,14 @@ ENG_REGISTER(PageMistake, [](auto& t) {
 
 namespace {
 
+using PageUi::ScaleTo;
+using PageUi::SetScale;
+
 constexpr float kVeilAlpha = 0.7f;
 constexpr float kVeilFade = 0.3f;
 constexpr float kPopIn = 0.3f;
 constexpr float kPopOut = 0.2f;
 constexpr float kStagger = 0.1f;
-
-void SetScale(eng::RectTransform* rect, float scale) {
-    if (rect) rect->transform().SetLocalScale({scale, scale, 1});
-}
-
-void ScaleTo(eng::RectTransform* rect, float scale, float duration, eng::Ease ease) {
-    if (rect) eng::TweenScale(&rect->gameObject(), scale, duration, ease);
-}
 
 }  // namespace
 

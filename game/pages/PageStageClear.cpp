@@ -1,5 +1,6 @@
 #include "PageStageClear.h"
 
+#include "PageUi.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
@@ -28,25 +29,13 @@ ENG_REGISTER(PageStageClear, [](auto& t) {
 
 namespace {
 
+using PageUi::ScaleTo;
+using PageUi::SetScale;
+using PageUi::Show;
+
 constexpr float kPopIn = 0.3f;
 constexpr float kStagger = 0.15f;
 constexpr float kPopOut = 0.2f;
-
-void Show(eng::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Show(eng::RectTransform* rect, bool shown) {
-    if (rect) rect->gameObject().SetActive(shown);
-}
-
-void SetScale(eng::RectTransform* rect, float scale) {
-    if (rect) rect->transform().SetLocalScale({scale, scale, 1});
-}
-
-void ScaleTo(eng::RectTransform* rect, float scale, float duration, eng::Ease ease) {
-    if (rect) eng::TweenScale(&rect->gameObject(), scale, duration, ease);
-}
 
 void SetText(eng::Text* text, const Word& word) {
     if (text) text->text = word.data();

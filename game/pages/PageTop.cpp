@@ -1,5 +1,6 @@
 #include "PageTop.h"
 
+#include "PageUi.h"
 #include "TopBallController.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -30,23 +31,13 @@ ENG_REGISTER(PageTop, [](auto& t) {
 
 namespace {
 
+using PageUi::ScaleTo;
+using PageUi::SetScale;
+using PageUi::Show;
+
 bool SplashFinished() { return eng::Platform::Get().IsSplashFinished(); }
 
 bool IsJapaneseDevice() { return eng::Platform::Get().language() == "ja"; }
-
-void Show(eng::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(T* component, bool shown) {
-    if (component) component->gameObject().SetActive(shown);
-}
-
-template <class T>
-void SetScale(T* component, float scale) {
-    if (component) component->transform().SetLocalScale({scale, scale, 1});
-}
 
 MenuBtn* Menu() { return ScIndex::instance ? ScIndex::instance->menuBtn : nullptr; }
 
@@ -120,9 +111,9 @@ eng::Routine PageTop::DoGotoStage(int stageN) {
     ScIndex* index = ScIndex::instance;
     if (index) index->isSceneMoving = true;
     if (MenuBtn* menu = Menu()) menu->HideMenuBtn(0.2f);
-    if (otherBtn) eng::TweenScale(&otherBtn->gameObject(), 0, 0.2f, eng::Ease::InQuad);
-    if (reviewBtn) eng::TweenScale(&reviewBtn->gameObject(), 0, 0.2f, eng::Ease::InQuad);
-    if (logo) eng::TweenScale(&logo->gameObject(), 0, 0.3f, eng::Ease::InBack);
+    ScaleTo(otherBtn, 0, 0.2f, eng::Ease::InQuad);
+    ScaleTo(reviewBtn, 0, 0.2f, eng::Ease::InQuad);
+    ScaleTo(logo, 0, 0.3f, eng::Ease::InBack);
     if (topBallController) topBallController->HideBtn(0.3f, 0);
 
     co_await eng::Wait(0.3);

@@ -1,5 +1,6 @@
 #include "TopBallBtn.h"
 
+#include "PageUi.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/ui/button.h"
@@ -29,6 +30,8 @@ ENG_REGISTER(TopBallBtn, [](auto& t) {
 
 namespace {
 
+using PageUi::Show;
+
 const bool kTopBallBtnTypeNames = [] {
     eng::RegisterEnum<TopBallBtnType>({{"MainStage", 0}, {"ExtraLabel", 1}, {"ExtraStage", 2}});
     return true;
@@ -37,15 +40,6 @@ const bool kTopBallBtnTypeNames = [] {
 // Extra balls carry a crown, so their number sits a little lower and smaller.
 constexpr float kExtraNumsScale = 0.92f;
 constexpr float kExtraNumsDrop = 5;
-
-void Show(eng::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(T* component, bool shown) {
-    if (component) component->gameObject().SetActive(shown);
-}
 
 }  // namespace
 

@@ -44,6 +44,8 @@ constexpr float kMaxTilt = 20;
 }  // namespace
 
 void TopBallController::Init() {
+    // The balls are made once for the whole run; showing the page again re-initialises them.
+    if (!ballBtns.empty()) return;
     if (!ballBtnObj) {
         eng::Log::Error("TopBallController: ballBtnObj (the template ball) is not set");
         return;

@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/particle_emitter.h"
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
@@ -80,6 +81,8 @@ void CharaPombo::SpawnParticle(eng::Vec2 at) {
     eng::GameObject* effect = eng::SceneLoader::Instantiate(particle, parent, gameObject().scene(), &error);
     if (!effect) return;  // the loader has logged what is wrong with the file
     effect->transform().SetPosition({at.x, at.y, -4});
+    // Played once in place: emitters that started on creation would throw from the parent's origin.
+    for (eng::ParticleEmitter* emitter : effect->GetComponentsInChildren<eng::ParticleEmitter>()) emitter->Play();
     // The effect's own routine ends it: the hero may pass the goal and hide within the second.
     if (effect->components().empty()) {
         eng::Log::Error(particle, ".json: the impact effect has no component on its root");

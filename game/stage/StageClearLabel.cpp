@@ -35,6 +35,11 @@ void Hide(eng::SpriteRenderer* renderer) {
     if (renderer) renderer->gameObject().SetActive(false);
 }
 
+// A label that never showed has not set its skeleton up yet; it is in its idle pose anyway.
+void SetIdle(eng::SkeletonAnimation* title) {
+    if (title && title->state()) title->SetAnimation(0, "idle", false);
+}
+
 }  // namespace
 
 void StageClearLabel::ShowStageClearLabel() {
@@ -76,14 +81,14 @@ void StageClearLabel::HideStageClearLabel(bool isAnim) {
         StartRoutine(DoHideStageClearLabel());
         return;
     }
-    if (stageClearAnim) stageClearAnim->SetAnimation(0, "idle", false);
+    SetIdle(stageClearAnim);
     gameObject().SetActive(false);
 }
 
 eng::Routine StageClearLabel::DoHideStageClearLabel() {
     eng::TweenScale(&gameObject(), {30, 30, 1}, 0.1f, eng::Ease::InQuad);
     co_await eng::Wait(0.1);
-    if (stageClearAnim) stageClearAnim->SetAnimation(0, "idle", false);
+    SetIdle(stageClearAnim);
     gameObject().SetActive(false);
 }
 
@@ -98,7 +103,7 @@ void StageClearLabel::SetNoneState() {
 }
 
 eng::Routine StageClearLabel::DoSetNoneState() {
-    stageClearAnim->SetAnimation(0, "idle", false);
+    SetIdle(stageClearAnim);
     co_await eng::NextFrame();
     co_await eng::NextFrame();
     gameObject().SetActive(false);

@@ -206,7 +206,9 @@ TEST_F(PhysicsTest, BodyMovedByCodePushesADynamicBoxSmoothly) {
         EXPECT_GT(slowestPushed, 2.7f);
         EXPECT_NEAR(paddle->transform().position().x, 3.0f, 1e-5f);
         EXPECT_EQ(seen->Count("enter Paddle"), 1);
-        if (driver != Driver::PlainColliderTween) EXPECT_EQ(paddle->GetComponent<eng::Rigidbody2D>()->velocity(), Vec2{});
+        if (driver != Driver::PlainColliderTween) {
+            EXPECT_EQ(paddle->GetComponent<eng::Rigidbody2D>()->velocity(), Vec2{});
+        }
     }
 }
 

@@ -258,7 +258,6 @@ struct GlDrawTest : DrawTest {
     }
     void TearDown() override {
         renderer.reset();
-        eng::Sprites::UnbindTextures();
         if (window) SDL_DestroyWindow(window);
         if (video) SDL_VideoQuit();
     }
@@ -340,6 +339,15 @@ TEST_F(DrawTest, TheRewindDistortionShiftsRowsAndSplitsColours) {
     SDL_Color rim = PixelAt(frame, At(1.65f, 0).first, At(1.65f, 0).second);
     EXPECT_GT(rim.r, 200);
     EXPECT_LT(rim.g, 160);
+    SDL_FreeSurface(frame);
+    // Waving, a plain wall stays plain right to the edges the strips uncover.
+    d->wave = 35;
+    d->width = 500;
+    frame = Frame();
+    int seams = 0;
+    for (int y = 0; y < 192; ++y)
+        for (int x : {0, 1, 2, 3, 104, 105, 106, 107}) seams += !Near(PixelAt(frame, x, y), {128, 128, 128, 255}, 3);
+    EXPECT_EQ(seams, 0) << "pixels off the wall's grey at the screen's sides";
     SDL_FreeSurface(frame);
     fx->SetActive(false);
     frame = Frame();

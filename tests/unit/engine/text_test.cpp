@@ -109,7 +109,7 @@ TEST_F(TextTest, AMissingFamilyNamesThePackageToInstall) {
 TEST_F(TextTest, NoLineStartsWithAClosingMark) {
     // Widths chosen so a plain character break would put the mark at a line's start.
     const char* texts[] = {"ヒントを見る。次のヒント。", "沒有更多提示，請再試一次！", "「ポンボ」が転がる、転がる……",
-                           "ポーズ！ボール？ゴール。", "まってー！ヒントー！"};
+                           "ポーズ！ボール？ゴール。", "まってー！ヒントー！", "波波說“再試一次”，然後滾走了。"};
     for (const char* text : texts) {
         for (float width = 60; width <= 400; width += 20) {
             eng::TextLayout layout = eng::LayoutText(text, {40, eng::FontWeight::Regular, 1, width});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,13 +44,19 @@ protected:
     eng::Scene* scene = nullptr;
     ScIndex* index = nullptr;
     eng::GameObject* canvas = nullptr;
+    std::filesystem::path stages;
 
     void SetUp() override {
         eng::Platform::Install(eng::MakeHeadlessPlatform());
         eng::Prefs::DeleteAll();
         eng::Screen::Set(1080, 1920);
         eng::Random::Seed(7);
-        runtime.assetRoots = {ROLLWICK_BUILD_ASSETS, ROLLWICK_SOURCE_ASSETS};
+        // Two empty stage scenes, so entering a stage loads something.
+        stages = std::filesystem::path(::testing::TempDir()) / "rollwick_pages_stages";
+        std::filesystem::create_directories(stages / "scenes");
+        for (const char* id : {"A1", "A5"})
+            std::ofstream(stages / "scenes" / ("Stage" + std::string(id) + ".json")) << R"({ "name": "StageRoot" })";
+        runtime.assetRoots = {ROLLWICK_BUILD_ASSETS, ROLLWICK_SOURCE_ASSETS, stages.string()};
         scene = runtime.scenes.CreateScene("Pages");
 
         eng::GameObject* holder = scene->CreateObject("Index", nullptr);
@@ -69,6 +77,8 @@ protected:
         runtime.scenes.Clear();
         eng::Prefs::DeleteAll();
         eng::Platform::Install(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(stages, ec);
     }
 
     static eng::SpriteRef Sprite(const std::string& name) {
@@ -213,6 +223,7 @@ TEST_F(PagesTest, FirstLaunchFliesTheLogoAndEntersTheTutorial) {
     // No tap: the tutorial stage is entered once the logo has gone.
     Run(0.45);
     EXPECT_EQ(index->playingStage, 1);
+    EXPECT_NE(runtime.scenes.GetScene("StageA1"), nullptr);
     EXPECT_TRUE(index->isSceneMoving);
     EXPECT_FALSE(Active(page->top));
 }
@@ -228,6 +239,8 @@ TEST_F(PagesTest, ATappedBallEntersItsStageAndASecondTapIsIgnored) {
     EXPECT_FALSE(Active(page->top));
     EXPECT_EQ(index->playingStage, 5);
     EXPECT_EQ(index->playingBaseStageId, "A5");
+    EXPECT_NE(runtime.scenes.GetScene("StageA5"), nullptr);
+    EXPECT_EQ(runtime.scenes.GetScene("StageA8"), nullptr);
 }
 
 TEST_F(PagesTest, TheViewStartsNearTheCurrentStage) {

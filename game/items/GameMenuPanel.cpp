@@ -1,0 +1,172 @@
+#include "GameMenuPanel.h"
+
+#include "HintController.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/motion/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/shell/Common.h"
+#include "game/shell/DataWord.h"
+#include "game/shell/Define.h"
+#include "game/shell/ScIndex.h"
+#include "game/shell/SoundBgm.h"
+#include "game/shell/SoundSe.h"
+#include "game/stage/ScStage.h"
+
+ENG_REGISTER(GameMenuPanel, [](auto& t) {
+    t.Field("hintBox", &GameMenuPanel::hintBox)
+        .Field("hintTxt", &GameMenuPanel::hintTxt)
+        .Field("hintBtn", &GameMenuPanel::hintBtn)
+        .Field("soundMarkSps", &GameMenuPanel::soundMarkSps)
+        .Field("soundMarkImg", &GameMenuPanel::soundMarkImg)
+        .Field("stageTxt", &GameMenuPanel::stageTxt)
+        .Field("itemPanelTf", &GameMenuPanel::itemPanelTf)
+        .Handler("OpenPanel", &GameMenuPanel::OpenPanel)
+        .Handler("ClosePanel", &GameMenuPanel::ClosePanel)
+        .Handler("touch_close", &GameMenuPanel::touch_close)
+        .Handler("touch_hint", &GameMenuPanel::touch_hint);
+});
+
+namespace {
+
+void PlaySe(const char* key) {
+    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe(key, 1);
+}
+
+void Show(eng::GameObject* object, bool show) {
+    if (object) object->SetActive(show);
+}
+
+}  // namespace
+
+GameMenuPanel* GameMenuPanel::Find() { return s_current; }
+
+void GameMenuPanel::Awake() { s_current = this; }
+
+void GameMenuPanel::OnDestroy() {
+    if (s_current == this) s_current = nullptr;
+}
+
+void GameMenuPanel::Init() {
+    s_current = this;
+    if (!itemPanelTf) itemPanelTf = GetComponent<eng::RectTransform>();
+    whiteBase = ScIndex::instance ? ScIndex::instance->whiteBase : nullptr;
+    gameObject().SetActive(false);
+}
+
+void GameMenuPanel::InitStage() { isJustLookHint = false; }
+
+void GameMenuPanel::OpenPanel() {
+    gameObject().SetActive(true);
+    StopRoutine(m_routine);
+    m_routine = StartRoutine(DoOpenPanel());
+}
+
+void GameMenuPanel::ClosePanel() {
+    if (!gameObject().activeInHierarchy()) return;
+    StopRoutine(m_routine);
+    m_routine = StartRoutine(DoClosePanel());
+}
+
+eng::Routine GameMenuPanel::DoOpenPanel() {
+    ScIndex* index = ScIndex::instance;
+    index->SetPage(PageType::GameMenu);
+    isOpen = true;
+    PlaySe("open");
+    if (stageTxt) stageTxt->text = DataWord::nameStage.data() + std::string(" : ") + index->playingStageName();
+    hint = index->scStage ? index->scStage->gameObject().GetComponent<HintController>() : nullptr;
+    // Fixed while the menu is open: passing hints meanwhile does not change what it shows.
+    hintState = hint ? hint->GetHintState() : -1;
+    if (index->scStage) index->scStage->OnOpenMenu();
+    JudgeHint();
+    Show(whiteBase ? &whiteBase->gameObject() : nullptr, true);
+    SetSoundMark();
+
+    if (whiteBase) {
+        whiteBase->color = eng::Color(1, 1, 1, 0);
+        eng::TweenAlpha(whiteBase, Define::whiteBaseAlpha, 0.25f, eng::Ease::OutQuad);
+    }
+    transform().SetLocalScale({0, 0, 1});
+    eng::TweenScale(&gameObject(), 1, 0.25f, eng::Ease::OutQuart);
+    co_await eng::Wait(0.25);
+
+    index->whiteBaseAction = [this] { ClosePanel(); };
+    index->soundBtnAction = [this] { SetSoundMark(); };
+    if (!Common::hasShown_gameMenu && index->playingStage > 1) Common::ShowGameMenu();
+}
+
+eng::Routine GameMenuPanel::DoClosePanel() {
+    ScIndex* index = ScIndex::instance;
+    index->whiteBaseAction = nullptr;
+    index->soundBtnAction = nullptr;
+    PlaySe("close");
+    if (Common::isSound && index->bgm) index->bgm->FadeVolum(1, 1.5f);
+    if (whiteBase) eng::TweenAlpha(whiteBase, 0, 0.12f, eng::Ease::InQuad);
+    eng::TweenScale(&gameObject(), 0.4f, 0.12f, eng::Ease::InQuart);
+    co_await eng::Wait(0.12);
+    EndPanel();
+}
+
+void GameMenuPanel::EndPanel() {
+    ScIndex* index = ScIndex::instance;
+    // Retry and select end the menu while it is open: its backdrop and sound actions must
+    // not outlive it.
+    index->whiteBaseAction = nullptr;
+    index->soundBtnAction = nullptr;
+    index->SetPage(PageType::Game);
+    isOpen = false;
+    if (index->scStage) index->scStage->OnClosedMenu();
+    Show(whiteBase ? &whiteBase->gameObject() : nullptr, false);
+    gameObject().SetActive(false);
+}
+
+void GameMenuPanel::JudgeHint() {
+    if (hintState == -1) {
+        const bool noHints = !hint || hint->hints.empty();
+        ShowHint((noHints ? DataWord::menuHintNone : DataWord::menuHintEnd).data());
+    } else if (!GetHintPermission(hintState)) {
+        ShowHintBtn();
+    } else {
+        ShowHint(hint->hints[size_t(hintState)].word.data());
+    }
+}
+
+void GameMenuPanel::ShowHint(const std::string& hintStr) {
+    isJustLookHint = true;
+    Show(hintBox, true);
+    Show(hintBtn, false);
+    if (hintTxt) hintTxt->text = hintStr;
+}
+
+void GameMenuPanel::ShowHintBtn() {
+    Show(hintBox, false);
+    Show(hintBtn, true);
+}
+
+void GameMenuPanel::touch_hint() {
+    if (!hint || hintState < 0 || hintState >= int(hint->hints.size())) return;
+    SetHintPermission(hintState, true);
+    ShowHint(hint->hints[size_t(hintState)].word.data());
+}
+
+void GameMenuPanel::SetSoundMark() {
+    if (!soundMarkImg || soundMarkSps.size() < 2) return;
+    soundMarkImg->sprite = soundMarkSps[Common::isSound ? 0 : 1];
+}
+
+bool GameMenuPanel::GetHintPermission(int hintNum) {
+    hintPermission = Common::hintPermission();
+    return hintNum >= 0 && hintNum < int(hintPermission.size()) && hintPermission[size_t(hintNum)] == '1';
+}
+
+void GameMenuPanel::SetHintPermission(int hintNum, bool isPermission) {
+    if (hintNum < 0) return;
+    std::string permission = hintPermission;
+    if (int(permission.size()) < hintNum + 1) permission.resize(size_t(hintNum) + 1, '0');
+    permission[size_t(hintNum)] = isPermission ? '1' : '0';
+    hintPermission = permission;
+    Common::SetHintPermission(permission);
+}

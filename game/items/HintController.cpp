@@ -1,0 +1,36 @@
+#include "HintController.h"
+
+#include "GameMenuPanel.h"
+#include "MenuBtn.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "game/shell/ScIndex.h"
+
+ENG_REGISTER(HintController, [](auto&) {});
+
+void HintController::AddHint(const Word& word) { hints.emplace_back(word); }
+
+int HintController::GetHintState() const {
+    for (size_t i = 0; i < hints.size(); ++i)
+        if (!hints[i].isPass) return int(i);
+    return -1;
+}
+
+void HintController::Pass(int hintIndex, bool isPass) {
+    if (hintIndex < 0 || hintIndex >= int(hints.size())) {
+        eng::Log::Error("HintController.Pass on ", gameObject().Path(), ": no hint ", hintIndex, " (the stage has ",
+                        hints.size(), ")");
+        return;
+    }
+    // Only passing the hint the menu shows can follow a look at it; earlier or later hints
+    // leave the look standing.
+    bool justLooked = false;
+    GameMenuPanel* menu = GameMenuPanel::Find();
+    if (hintIndex == GetHintState() && menu) {
+        justLooked = menu->isJustLookHint;
+        menu->isJustLookHint = false;
+    }
+    hints[size_t(hintIndex)].isPass = isPass;
+    if (!justLooked || GetHintState() == -1) return;
+    if (MenuBtn* menuBtn = ScIndex::instance ? ScIndex::instance->menuBtn : nullptr) menuBtn->ShowHintUpdate();
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "game/shell/Word.h"
+
+// One hint of a stage: its text and whether the player has passed the step it is about.
+// The passed flag lives and dies with the stage scene.
+class HintObject {
+public:
+    bool isPass = false;
+    Word word;
+
+    explicit HintObject(Word word) : word(std::move(word)) {}
+};
