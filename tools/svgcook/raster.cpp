@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace svgcook {
@@ -53,7 +54,32 @@ bool SvgDocument::InkBounds(const std::string& id, Box& out, std::string* error)
         return false;
     }
     out = {ink.x, ink.y, ink.width, ink.height};
+    TrimToPaint(id, out);
     return true;
+}
+
+// librsvg counts a stroked straight line (a path of zero height or width) as reaching the
+// origin, so the measured box can be far too big: draw the element once and keep only the
+// rows and columns it paints.
+void SvgDocument::TrimToPaint(const std::string& id, Box& box) const {
+    Box whole{std::floor(box.x), std::floor(box.y), 0, 0};
+    whole.w = std::ceil(box.x + box.w) - whole.x;
+    whole.h = std::ceil(box.y + box.h) - whole.y;
+    Image picture;
+    if (whole.w < 1 || whole.h < 1 || !Render(id, whole, 1, picture, nullptr)) return;
+    int left = picture.width, right = -1, top = picture.height, bottom = -1;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.Pixel(x, y)[3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return;  // paints nothing visible: keep what librsvg said
+    double x0 = std::max(box.x, whole.x + left), y0 = std::max(box.y, whole.y + top);
+    double x1 = std::min(box.x + box.w, whole.x + right + 1), y1 = std::min(box.y + box.h, whole.y + bottom + 1);
+    box = {x0, y0, x1 - x0, y1 - y0};
 }
 
 bool SvgDocument::Render(const std::string& id, const Box& box, int scale, Image& out, std::string* error) const {

@@ -42,6 +42,8 @@ public:
     bool Render(const std::string& id, const Box& box, int scale, Image& out, std::string* error) const;
 
 private:
+    void TrimToPaint(const std::string& id, Box& box) const;
+
     RsvgHandle* m_handle = nullptr;
     double m_width = 0, m_height = 0;
     bool m_hasSize = false;

@@ -95,6 +95,24 @@ TEST_F(SvgCook, CooksTheWholeFileAndEveryMarkedElement) {
     EXPECT_EQ(PixelOf("props/sheet@2x.png", cx * 2, cy * 2), (std::array<int, 4>{0x3a, 0x8a, 0xd6, 255}));
 }
 
+TEST_F(SvgCook, AStraightStrokedLineKeepsItsBoxAwayFromTheOrigin) {
+    // librsvg measures a zero-height path as reaching (0, 0); the box must be the paint only.
+    Write("mark.svg", R"SVG(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">
+      <g id="dash" data-sprite=""><circle cx="300" cy="300" r="20" fill="#ffffff"/>
+        <path d="M 270 300 L 330 300" stroke="#333333" stroke-width="10" stroke-linecap="round"/></g></svg>)SVG");
+    Json f;
+    std::string error;
+    ASSERT_TRUE(Cook("mark.svg", f, &error)) << error;
+    for (const Json& s : f["sprites"])
+        if (s["name"] == "mark.svg#dash") {
+            const Json& size = s["size"];
+            EXPECT_NEAR(size[0].get<double>(), 70, 2);
+            EXPECT_NEAR(size[1].get<double>(), 40, 2);
+            return;
+        }
+    ADD_FAILURE() << "no sprite mark.svg#dash";
+}
+
 TEST_F(SvgCook, TransparentEdgesCarryTheEdgeColour) {
     Write("dot.svg", R"SVG(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
       <circle cx="20" cy="20" r="15" fill="#ff0000"/></svg>)SVG");
