@@ -20,6 +20,7 @@
 #include "engine/render/renderer.h"
 #include "engine/text/fonts.h"
 #include "engine/ui/ui_raycaster.h"
+#include "game/shell/ScIndex.h"
 #include "options.h"
 
 namespace fs = std::filesystem;
@@ -183,6 +184,7 @@ int main(int argc, char** argv) {
     // Drawing ends the frame, after everything else has had its say.
     if (renderer) runtime.AddSubsystem(renderer.get());
 
+    ScIndex::recordingRequested = options.recording;
     if (!runtime.scenes.LoadScene(options.scene, &error)) {
         std::fprintf(stderr, "rollwick: cannot start: %s\n", error.c_str());
         return 1;

@@ -3,11 +3,13 @@
 // librsvg, and the real game's start-up to its first presented frame.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,22 @@ bool AddScene(eng::Runtime& runtime, const std::string& text, std::string* error
     return true;
 }
 
+// Median and 10th percentile of `runs` timings: llvmpipe spreads a frame over every core, so
+// on a busy machine the median swings and the fast tenth shows what the frame itself costs.
+struct Timing {
+    double median, fast;
+};
+Timing TimeRuns(int runs, const std::function<void()>& fn) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double start = bench::NowMs();
+        fn();
+        times.push_back(bench::NowMs() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times[times.size() / 10]};
+}
+
 // One frame as the game draws it, finished: a 1-pixel read back waits for the GPU (llvmpipe
 // otherwise returns before it has drawn anything), then the present.
 void DrawAndPresent(eng::Renderer& renderer) {
@@ -169,14 +187,15 @@ void MeasureFrames(eng::Renderer& renderer, const std::string& path, const fs::p
             DrawAndPresent(renderer);
         };
         for (int i = 0; i < 10; ++i) step();  // textures, text bitmaps and mask targets made
-        double ms = bench::MedianMs(busy ? 61 : 121, step);
+        const Timing t = TimeRuns(busy ? 61 : 121, step);
         if (busy)
             std::printf("%s frame, 1080 x 1920, 150 sprites (half rotated) + 10 texts + 1 mask: %.2f ms median, "
-                        "%d draw calls, %d renderers drawn%s\n",
-                        path.c_str(), ms, renderer.context().drawCalls(), renderer.drawnLastFrame(),
+                        "fastest tenth %.2f ms, %d draw calls, %d renderers drawn%s\n",
+                        path.c_str(), t.median, t.fast, renderer.context().drawCalls(), renderer.drawnLastFrame(),
                         goal);
         else
-            std::printf("%s empty frame (clear + present, the floor): %.2f ms median\n", path.c_str(), ms);
+            std::printf("%s empty frame (clear + present, the floor): %.2f ms median, fastest tenth %.2f ms\n",
+                        path.c_str(), t.median, t.fast);
         std::fflush(stdout);
     }
 }

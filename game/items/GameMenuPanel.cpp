@@ -42,16 +42,7 @@ void Show(eng::GameObject* object, bool show) {
 
 }  // namespace
 
-GameMenuPanel* GameMenuPanel::Find() { return s_current; }
-
-void GameMenuPanel::Awake() { s_current = this; }
-
-void GameMenuPanel::OnDestroy() {
-    if (s_current == this) s_current = nullptr;
-}
-
 void GameMenuPanel::Init() {
-    s_current = this;
     if (!itemPanelTf) itemPanelTf = GetComponent<eng::RectTransform>();
     whiteBase = ScIndex::instance ? ScIndex::instance->whiteBase : nullptr;
     gameObject().SetActive(false);
@@ -60,13 +51,16 @@ void GameMenuPanel::Init() {
 void GameMenuPanel::InitStage() { isJustLookHint = false; }
 
 void GameMenuPanel::OpenPanel() {
+    m_closing = false;
     gameObject().SetActive(true);
     StopRoutine(m_routine);
     m_routine = StartRoutine(DoOpenPanel());
 }
 
 void GameMenuPanel::ClosePanel() {
-    if (!gameObject().activeInHierarchy()) return;
+    // A second tap on close while the panel shrinks changes nothing.
+    if (!gameObject().activeInHierarchy() || m_closing) return;
+    m_closing = true;
     StopRoutine(m_routine);
     m_routine = StartRoutine(DoClosePanel());
 }
@@ -77,7 +71,7 @@ eng::Routine GameMenuPanel::DoOpenPanel() {
     isOpen = true;
     PlaySe("open");
     if (stageTxt) stageTxt->text = DataWord::nameStage.data() + std::string(" : ") + index->playingStageName();
-    hint = index->scStage ? index->scStage->gameObject().GetComponent<HintController>() : nullptr;
+    hint = index->scStage ? index->scStage->hintController() : nullptr;
     // Fixed while the menu is open: passing hints meanwhile does not change what it shows.
     hintState = hint ? hint->GetHintState() : -1;
     if (index->scStage) index->scStage->OnOpenMenu();
@@ -118,6 +112,7 @@ void GameMenuPanel::EndPanel() {
     index->soundBtnAction = nullptr;
     index->SetPage(PageType::Game);
     isOpen = false;
+    m_closing = false;
     if (index->scStage) index->scStage->OnClosedMenu();
     Show(whiteBase ? &whiteBase->gameObject() : nullptr, false);
     gameObject().SetActive(false);

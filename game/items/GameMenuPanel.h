@@ -37,9 +37,6 @@ public:
     int hintState = -1;
     std::string hintPermission;
 
-    // The panel the running game uses (the one that set itself up last).
-    static GameMenuPanel* Find();
-
     // At game start: takes the panel's rectangle and the backdrop, hides the panel.
     void Init();
     // At every stage start.
@@ -59,13 +56,10 @@ public:
     bool GetHintPermission(int hintNum);
     void SetHintPermission(int hintNum, bool isPermission);
 
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
     eng::Routine DoOpenPanel();
     eng::Routine DoClosePanel();
 
     eng::RoutineHandle m_routine;
-    static inline GameMenuPanel* s_current = nullptr;
+    bool m_closing = false;
 };

@@ -25,12 +25,13 @@ void HintController::Pass(int hintIndex, bool isPass) {
     // Only passing the hint the menu shows can follow a look at it; earlier or later hints
     // leave the look standing.
     bool justLooked = false;
-    GameMenuPanel* menu = GameMenuPanel::Find();
+    ScIndex* index = ScIndex::instance;
+    GameMenuPanel* menu = index ? index->gameMenuPanel : nullptr;
     if (hintIndex == GetHintState() && menu) {
         justLooked = menu->isJustLookHint;
         menu->isJustLookHint = false;
     }
     hints[size_t(hintIndex)].isPass = isPass;
     if (!justLooked || GetHintState() == -1) return;
-    if (MenuBtn* menuBtn = ScIndex::instance ? ScIndex::instance->menuBtn : nullptr) menuBtn->ShowHintUpdate();
+    if (index && index->menuBtn) index->menuBtn->ShowHintUpdate();
 }

@@ -13,7 +13,12 @@
 #include "engine/platform/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/items/GameMenuPanel.h"
+#include "game/items/ItemPanel.h"
 #include "game/items/MenuBtn.h"
+#include "game/items/MessagePanel.h"
+#include "game/items/PresentationPanel.h"
+#include "game/items/ScopeBase.h"
 #include "game/pages/PageMistake.h"
 #include "game/pages/PageStageClear.h"
 #include "game/pages/PageTop.h"
@@ -32,6 +37,11 @@ ENG_REGISTER(ScIndex, [](auto& t) {
         .Field("retryBase", &ScIndex::retryBase)
         .Field("pageStageClear", &ScIndex::pageStageClear)
         .Field("pageMistake", &ScIndex::pageMistake)
+        .Field("gameMenuPanel", &ScIndex::gameMenuPanel)
+        .Field("itemPanel", &ScIndex::itemPanel)
+        .Field("messagePanel", &ScIndex::messagePanel)
+        .Field("presentationPanel", &ScIndex::presentationPanel)
+        .Field("scopeBase", &ScIndex::scopeBase)
         .Field("itemBoxBtns", &ScIndex::itemBoxBtns)
         .Field("menuBtn", &ScIndex::menuBtn)
         .Field("markCross", &ScIndex::markCross)
@@ -73,11 +83,27 @@ void Hide(T* component) {
 
 void ScIndex::Awake() {
     instance = this;
+    if (recordingRequested) debug_isRecordingVideo = true;
     Common::playingBaseStageIdSource = [] { return instance ? instance->playingBaseStageId : std::string(); };
     Common::SetInit();
 }
 
+bool ScIndex::HasMainSceneParts() const {
+    const std::pair<const char*, const void*> parts[] = {
+        {"se", se}, {"bgm", bgm}, {"backGroundController", backGroundController}, {"pageTop", pageTop},
+        {"retryBase", retryBase}, {"pageStageClear", pageStageClear}, {"pageMistake", pageMistake}};
+    std::string missing;
+    for (auto [name, part] : parts)
+        if (!part) missing += std::string(missing.empty() ? "" : ", ") + name;
+    if (stageNumSps.size() != 10) missing += std::string(missing.empty() ? "" : ", ") + "stageNumSps (10 digits)";
+    if (missing.empty()) return true;
+    eng::Log::Error(gameObject().scene()->name(), ".json: ", gameObject().Path(), ": ScIndex needs ", missing);
+    return false;
+}
+
 void ScIndex::Start() {
+    // Without its parts the main controller cannot show anything; say which are missing.
+    if (!HasMainSceneParts()) return;
     eng::Input::SetMultiTouchEnabled(false);
     backGroundController->Init();
     Hide(whiteBase);
@@ -86,6 +112,12 @@ void ScIndex::Start() {
     Hide(pageStageClear);
     Hide(pageMistake);
     Hide(markCross);
+    // The top menu is initialised here too once it exists, between these.
+    if (itemPanel) itemPanel->Init();
+    if (messagePanel) messagePanel->Init();
+    if (presentationPanel) presentationPanel->Init();
+    if (gameMenuPanel) gameMenuPanel->Init();
+    if (scopeBase) scopeBase->Init();
     pageTop->ShowTop(true);
 }
 
@@ -116,8 +148,9 @@ void ScIndex::touch_stage(int stageN) {
 }
 
 void ScIndex::touch_btn_menu() {
-    // The game menu and the top menu open from here once they exist; no other page has a menu.
     eng::Log::Info("ボタン：メニュー ");
+    // The top menu opens from the top page once it exists; no other page has a menu.
+    if (currentPage == PageType::Game && gameMenuPanel) gameMenuPanel->OpenPanel();
 }
 
 void ScIndex::touch_btn_retry() {
@@ -132,7 +165,9 @@ void ScIndex::touch_btn_retry() {
             LoadRetry();
             return;
         case PageType::Mistake: pageMistake->EndPage(); break;
-        case PageType::GameMenu: break;
+        case PageType::GameMenu:
+            if (gameMenuPanel) gameMenuPanel->EndPanel();
+            break;
         default: return;
     }
     if (!m_retryListener)
@@ -154,7 +189,10 @@ void ScIndex::touch_btn_select() {
     retryBase->Animate();
     switch (currentPage) {
         case PageType::Game: UnloadStage(); break;
-        case PageType::GameMenu: UnloadStage(); break;
+        case PageType::GameMenu:
+            if (gameMenuPanel) gameMenuPanel->EndPanel();
+            UnloadStage();
+            break;
         case PageType::StageClear: pageStageClear->HidePage(false); break;
         case PageType::Mistake:
             pageMistake->EndPage();
@@ -243,6 +281,7 @@ void ScIndex::ChangeStage(int stageN) {
 void ScIndex::UnloadStage() {
     for (eng::Button* slot : itemBoxBtns)
         if (slot) slot->interactable = false;
+    if (itemPanel) itemPanel->SetEmpty();
     eng::Runtime::Current().scenes.UnloadSceneAsync("Stage" + playingBaseStageId);
 }
 
@@ -264,7 +303,15 @@ void ScIndex::LoadEndingScene() {
 void ScIndex::UnloadEndingScene() { eng::Runtime::Current().scenes.UnloadSceneAsync("Ending"); }
 
 void ScIndex::call_back() {
-    // The message panel and the item panel close first once they exist; neither does yet.
+    // A message over everything closes first, then an enlarged item, before any page acts.
+    if (messagePanel && messagePanel->isOpen) {
+        if (whiteBaseFrontAction) whiteBaseFrontAction();
+        return;
+    }
+    if (itemPanel && itemPanel->isOpen) {
+        if (whiteBaseAction) whiteBaseAction();
+        return;
+    }
     if (isSceneMoving) return;
     switch (currentPage) {
         case PageType::Top: eng::Platform::Get().Quit(); break;

@@ -6,11 +6,10 @@
 #include "Enums.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
+// The white layers and the item box slots are used through these fields everywhere.
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 
-namespace eng {
-class Button;
-class Image;
-}  // namespace eng
 class SoundSe;
 class SoundBgm;
 class BackGroundController;
@@ -21,6 +20,11 @@ class RetryBase;
 class MenuBtn;
 class ScStage;
 class EditingObject;
+class GameMenuPanel;
+class ItemPanel;
+class MessagePanel;
+class PresentationPanel;
+class ScopeBase;
 
 // The main scene's hub: the singleton every part reaches the shared managers through, the
 // owner of the current page and of the stage being played, the loader of stage scenes and
@@ -40,6 +44,12 @@ public:
     RetryBase* retryBase = nullptr;
     PageStageClear* pageStageClear = nullptr;
     PageMistake* pageMistake = nullptr;
+    GameMenuPanel* gameMenuPanel = nullptr;
+    ItemPanel* itemPanel = nullptr;
+    MessagePanel* messagePanel = nullptr;
+    PresentationPanel* presentationPanel = nullptr;
+    // The tutorial's note overlay.
+    ScopeBase* scopeBase = nullptr;
     // The five item box slots, index 0 to 4.
     std::vector<eng::Button*> itemBoxBtns;
     MenuBtn* menuBtn = nullptr;
@@ -50,6 +60,8 @@ public:
     EditingObject* editingObject = nullptr;
     // Filming mode: touches shown, no music (scene field; `--recording` turns it on).
     bool debug_isRecordingVideo = false;
+    // Set by the command line before the main scene loads.
+    static inline bool recordingRequested = false;
     // Outside addresses (settings of the main controller).
     std::string urlReview;
     std::string urlLine;
@@ -111,5 +123,6 @@ public:
     void call_back();
 
 private:
+    bool HasMainSceneParts() const;
     int m_retryListener = 0;
 };

@@ -30,10 +30,7 @@ ENG_REGISTER(BackGroundController, [](auto& t) {
         .Field("itemBox", &BackGroundController::itemBox)
         .Field("itemBaseBox", &BackGroundController::itemBaseBox)
         .Field("fade", &BackGroundController::fade)
-        .Field("stageClearLabel", &BackGroundController::stageClearLabel)
-        .Handler("StartStage", &BackGroundController::StartStage)
-        .Handler("NextStage", &BackGroundController::NextStage)
-        .Handler("SetHide", &BackGroundController::SetHide);
+        .Field("stageClearLabel", &BackGroundController::stageClearLabel);
 });
 
 namespace {
@@ -215,14 +212,7 @@ eng::Routine BackGroundController::DoStartStage() {
     SetPartProperty();
     ShowParts(true);
     SetLocalY(backBox, 0);
-    AnimateStageStartPos(0.88f, Ease::InOutQuad);
-    co_await eng::Wait(1.1);
-
-    isStageTween = true;
-    AnimateShowStage(0.8f);
-    co_await eng::Wait(0.8);
-
-    isBgMoving = false;
+    co_await DoBringIn(0.88f, 1.1f);
     if (stageClearLabel) stageClearLabel->SetNoneState();
     if (ScStage* stage = Stage()) stage->StartScene();
 }
@@ -296,18 +286,9 @@ eng::Routine BackGroundController::DoNextStage() {
         co_await eng::NextFrame();
     } else {
         co_await DoFadeToChapter();
-        ShowParts(false);
-        SetPartProperty();
-        ShowParts(true);
+        SwapParts();
     }
-    AnimateStageStartPos(0.56f, ease);
-    co_await eng::Wait(0.8);
-
-    isStageTween = true;
-    AnimateShowStage(0.8f);
-    co_await eng::Wait(0.8);
-
-    isBgMoving = false;
+    co_await DoBringIn(0.56f, 0.8f);
     if (stageClearLabel) stageClearLabel->SetNoneState();
     if (ScStage* stage = Stage()) stage->StartScene();
 }
@@ -320,16 +301,16 @@ eng::Routine BackGroundController::DoEndingEntrance() {
     if (!index) co_return;
     index->LoadEndingScene();
     co_await DoFadeToChapter();
-    ShowParts(false);
-    SetPartProperty();
-    ShowParts(true);
-    AnimateStageStartPos(0.56f, Ease::InOutQuad);
-    co_await eng::Wait(0.8);
+    SwapParts();
+    co_await DoBringIn(0.56f, 0.8f);
+}
 
+eng::Routine BackGroundController::DoBringIn(float riseDuration, float riseWait) {
+    AnimateStageStartPos(riseDuration, Ease::InOutQuad);
+    co_await eng::Wait(riseWait);
     isStageTween = true;
     AnimateShowStage(0.8f);
     co_await eng::Wait(0.8);
-
     isBgMoving = false;
 }
 
@@ -338,6 +319,12 @@ void BackGroundController::TweenMasterSpeed(float to, float duration, eng::Ease 
     m_speedTween = eng::TweenFloat([this] { return masterSpeedScale; }, [this](float v) { masterSpeedScale = v; }, to,
                                    duration, ease)
                        .SetLink(&gameObject());
+}
+
+void BackGroundController::SwapParts() {
+    ShowParts(false);
+    SetPartProperty();
+    ShowParts(true);
 }
 
 void BackGroundController::ShowParts(bool show) {

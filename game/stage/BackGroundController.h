@@ -106,11 +106,15 @@ private:
     eng::Routine DoEndStage();
     eng::Routine DoNextStage();
     eng::Routine DoEndingEntrance();
-    // Fades to the chapter colour and, covered, swaps in the chapter's parts.
+    // Covers the screen in the new chapter's colour, then uncovers it at once.
     eng::Routine DoFadeToChapter();
+    // Lifts the background into place, then slides ground and stage in to a standstill.
+    eng::Routine DoBringIn(float riseDuration, float riseWait);
 
     void TweenMasterSpeed(float to, float duration, eng::Ease ease);
     void ShowParts(bool show);
+    // The old chapter's parts out, the current chapter's in.
+    void SwapParts();
     void SetItemBoxY(float y);
     void TweenItemBoxY(float y, float duration, eng::Ease ease, float delay = 0);
     void HideClearLabelNow();

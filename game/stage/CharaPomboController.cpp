@@ -11,21 +11,23 @@
 #include "engine/core/time.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
+#include "game/items/ScopeBase.h"
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
-ENG_REGISTER(CharaPomboController, [](auto& t) {
-    t.Field("rightForce", &CharaPomboController::rightForce)
-        .Field("rotationCnt", &CharaPomboController::rotationCnt)
-        .Field("isTopDirection", &CharaPomboController::isTopDirection)
-        .Field("uprightFrame", &CharaPomboController::uprightFrame)
-        .Handler("SetStageClearGoal", &CharaPomboController::SetStageClearGoal)
-        .Handler("StopAnimation", &CharaPomboController::StopAnimation);
-});
+ENG_REGISTER(CharaPomboController, [](auto&) {});
 
 namespace {
 
 ScStage* CurrentStage() { return ScIndex::instance ? ScIndex::instance->scStage : nullptr; }
+
+ScopeBase* TutorialNotes() { return ScIndex::instance ? ScIndex::instance->scopeBase : nullptr; }
+
+// Without the notes overlay (a scene that has none) a note counts as read at once.
+bool NoteAgreed() {
+    ScopeBase* notes = TutorialNotes();
+    return !notes || notes->hasAgreed();
+}
 
 }  // namespace
 
@@ -135,13 +137,13 @@ void CharaPomboController::UpdateRewind(float a) {
         case RewindType::Hit:
             if (now - prevTime > 1) {
                 rewindType = RewindType::Message1;
+                if (ScopeBase* notes = TutorialNotes()) notes->ShowNote1();
                 currentFrame = int(frames.size());
                 prevTime = now;
             }
             break;
-        // The scope overlay that types the two notes and waits for the player's OK comes
-        // with the tutorial notes; until it is in the build each note counts as read at once.
         case RewindType::Message1:
+            if (!NoteAgreed()) break;
             rewindType = RewindType::BeforeRewind;
             if (ScStage* stage = CurrentStage(); stage && stage->stageRender) stage->stageRender->StartShader(0.3f);
             if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("rewind", 1);
@@ -162,11 +164,14 @@ void CharaPomboController::UpdateRewind(float a) {
                 Halt();
                 rewindType = RewindType::Message2;
                 if (ScStage* stage = CurrentStage(); stage && stage->stageRender) stage->stageRender->EndShader(0.2f);
+                if (ScopeBase* notes = TutorialNotes()) notes->ShowNote2();
             }
             break;
         }
         case RewindType::Message2:
+            if (!NoteAgreed()) break;
             animationType = AnimationType::None;
+            if (ScopeBase* notes = TutorialNotes()) notes->Hide();
             if (pomboShowedAction) pomboShowedAction();
             break;
     }

@@ -10,6 +10,9 @@
 #include "engine/motion/tween.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
+#include "game/items/GameMenuPanel.h"
+#include "game/items/HintController.h"
+#include "game/items/ItemController.h"
 #include "game/items/MenuBtn.h"
 #include "game/shell/Common.h"
 #include "game/shell/Define.h"
@@ -34,8 +37,16 @@ float ScStage::stageEndY() const { return stageEnd ? stageEnd->transform().local
 
 ScStageBase* ScStage::script() const { return GetComponent<ScStageBase>(); }
 
+ItemController* ScStage::itemController() const { return GetComponent<ItemController>(); }
+
+HintController* ScStage::hintController() const { return GetComponent<HintController>(); }
+
 void ScStage::Awake() {
     const std::string& sceneName = gameObject().scene()->name();
+    if (!ScIndex::instance) {
+        eng::Log::Error(sceneName, ": a stage scene plays over the main scene; load \"Main\" first");
+        return;
+    }
     baseStageID = sceneName.size() > 5 ? sceneName.substr(5) : std::string();
     // An id outside the catalogue throws here, and the stage is not registered.
     stageNum = Define::GetStageNum(baseStageID);
@@ -48,10 +59,12 @@ void ScStage::OnDestroy() {
 
 void ScStage::Start() {
     ScIndex* index = ScIndex::instance;
+    if (!index || index->scStage != this) return;  // not registered: Awake said why
     index->SetPage(PageType::Game);
     eng::Input::SetMultiTouchEnabled(isMultiTouch);
     if (stageCanvas) stageCanvas->SetActive(true);
     if (stageRender) stageRender->Init();
+    if (index->gameMenuPanel) index->gameMenuPanel->InitStage();
     if (index->isRetrying) {
         index->backGroundController->SetRetry();
         if (pombo) pombo->SetActive(true);

@@ -8,6 +8,8 @@
 
 class StageRender;
 class ScStageBase;
+class ItemController;
+class HintController;
 
 // The root of every stage scene: registers the stage with the main controller, sets up its
 // entrance, gates input and turns a clear into the hero's exit run and the stored progress.
@@ -52,6 +54,9 @@ public:
 
     // The stage's own script on the same object (null if it has none).
     ScStageBase* script() const;
+    // The stage's item box contents and hints, on the same object.
+    ItemController* itemController() const;
+    HintController* hintController() const;
 
     void Awake() override;
     void Start() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "engine/core/scene_loader.h"
 #include "engine/render/camera.h"
@@ -353,6 +354,37 @@ TEST_F(DrawTest, TheRewindDistortionShiftsRowsAndSplitsColours) {
     frame = Frame();
     EXPECT_TRUE(Near(PixelAt(frame, At(1.65f, 0).first, At(1.65f, 0).second), {128, 128, 128, 255}, 2));
     SDL_FreeSurface(frame);
+}
+
+TEST(SpritePages, AScreenLargerThanTheDesignDrawsFromTheTwiceSizedPages) {
+    // 1200 x 2134: 1.11 pixels per design unit, 111 pixels per world unit.
+    rendertest::World world("pages2x", 1200, 2134);
+    std::string error;
+    auto renderer = eng::Renderer::CreateSoftware(1200, 2134, &error);
+    ASSERT_TRUE(renderer) << error;
+    world.Make("Camera", {0, 0, -10})->AddComponent<eng::Camera>()->backgroundColor = {0, 0, 1, 1};
+    const eng::Sprite* white = rendertest::World::Sprite("sq.svg#white");
+    for (auto [name, sprite, x] : {std::tuple{"White", white, -2.0f}, std::tuple{"Red", rendertest::World::Sprite("sq.svg#red"), 2.0f}}) {
+        eng::GameObject* o = world.Make(name, {x, 0, 0});
+        o->transform().SetLocalScale({10, 10, 1});  // 3.2 world units square
+        o->AddComponent<eng::SpriteRenderer>()->sprite = eng::SpriteRef(sprite);
+    }
+    auto px = [](SDL_Surface* f, float x, float y) { return PixelAt(f, int(600 + x * 2134 / 19.2f), int(1067 + y * 2134 / 19.2f)); };
+    renderer->DrawFrame();
+    SDL_Surface* frame = renderer->ReadFrame();
+    ASSERT_NE(renderer->textures().For(*white), nullptr);
+    EXPECT_EQ(renderer->textures().For(*white)->width, 128) << "the 2x page";
+    // Near every edge of each sprite: a wrong scale of the region would show the other colour.
+    for (float dx : {-1.45f, 0.0f, 1.45f})
+        for (float dy : {-1.45f, 1.45f}) {
+            EXPECT_TRUE(Near(px(frame, -2 + dx, dy), kWhite, 2)) << "white at " << dx << ", " << dy;
+            EXPECT_TRUE(Near(px(frame, 2 + dx, dy), kRed, 2)) << "red at " << dx << ", " << dy;
+        }
+    EXPECT_TRUE(Near(px(frame, 0, 0), kBlue, 2));
+    SDL_FreeSurface(frame);
+    eng::Screen::Set(1080, 1920);  // the design size: back to the 1x pages
+    renderer->DrawFrame();
+    EXPECT_EQ(renderer->textures().For(*white)->width, 64);
 }
 
 TEST_F(DrawTest, AScreenshotIsADesignSizedPngInANewFolder) {

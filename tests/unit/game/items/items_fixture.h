@@ -108,7 +108,7 @@ protected:
         stageScene = runtime.scenes.AddScene(std::move(scene));
         stage = index->scStage;
         ASSERT_NE(stage, nullptr);
-        item = stage->gameObject().GetComponent<ItemController>();
+        item = stage->itemController();
         ASSERT_NE(item, nullptr);
         Run(kFrame);
         stage->on_btn();

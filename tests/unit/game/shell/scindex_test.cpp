@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 
 // The main controller alone on an object; its first frame, which needs the main scene's
 // parts, never runs.
-class Index : public testing::Test {
+class MainController : public testing::Test {
 protected:
     void SetUp() override {
         eng::Platform::Install(eng::MakeHeadlessPlatform());
@@ -41,7 +41,7 @@ private:
     int m_listener = 0;
 };
 
-TEST_F(Index, PlayingStageNameForMainAndExtraStages) {
+TEST_F(MainController, PlayingStageNameForMainAndExtraStages) {
     const std::pair<int, const char*> cases[] = {{7, "7"}, {30, "30"}, {103, "Extra3"}, {106, "Extra6"}};
     for (auto [stage, name] : cases) {
         index->playingStage = stage;
@@ -53,7 +53,7 @@ TEST_F(Index, PlayingStageNameForMainAndExtraStages) {
     EXPECT_FALSE(index->isExtraLastStage());
 }
 
-TEST_F(Index, ShareTextFollowsThePage) {
+TEST_F(MainController, ShareTextFollowsThePage) {
     index->playingStage = 7;
     struct Case {
         PageType page;
@@ -80,7 +80,7 @@ TEST_F(Index, ShareTextFollowsThePage) {
     }
 }
 
-TEST_F(Index, SoundSwitchIsStored) {
+TEST_F(MainController, SoundSwitchIsStored) {
     int refreshed = 0;
     index->soundBtnAction = [&] { ++refreshed; };
     index->touch_btn_sound();
@@ -90,7 +90,7 @@ TEST_F(Index, SoundSwitchIsStored) {
     EXPECT_EQ(refreshed, 2);
 }
 
-TEST_F(Index, ARetryWaitsForAStageSceneToUnload) {
+TEST_F(MainController, ARetryWaitsForAStageSceneToUnload) {
     index->playingBaseStageId = "Z0";  // no such scene: a reload attempt shows as a failed load
     Lines loads;
     int id = eng::Events::AddListener([&](double, const std::string& line) {
@@ -103,6 +103,16 @@ TEST_F(Index, ARetryWaitsForAStageSceneToUnload) {
     EXPECT_EQ(loads, Lines{"scene-load-failed StageZ0"});
     eng::Log::SetErrorListener(nullptr);
     eng::Events::RemoveListener(id);
+}
+
+TEST_F(MainController, AMainSceneWithoutItsPartsSaysWhichAreMissing) {
+    std::vector<std::string> errors;
+    eng::Log::SetErrorListener([&](const std::string& e) { errors.push_back(e); });
+    index->Start();
+    eng::Log::SetErrorListener(nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Main.json: Index: ScIndex needs se, bgm, backGroundController, pageTop, retryBase, "
+                         "pageStageClear, pageMistake, stageNumSps (10 digits)");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr double kFrame = 1.0 / 60;
 
 // The two sound components over the game's synthesised clips, with every sound event line
 // recorded. The audio runs without a device: the same calls, the same lines.
-class Sound : public testing::Test {
+class SoundKeys : public testing::Test {
 protected:
     void SetUp() override {
         runtime.assetRoots = {ROLLWICK_BUILD_ASSETS};
@@ -61,7 +61,7 @@ private:
     int m_listener = 0;
 };
 
-TEST_F(Sound, TheSameEffectIsNotLayeredOnItselfWithinAShortGap) {
+TEST_F(SoundKeys, TheSameEffectIsNotLayeredOnItselfWithinAShortGap) {
     se->PlaySe("touch", 1);
     runtime.time.time += 0.05;
     se->PlaySe("touch", 1);  // swallowed
@@ -73,7 +73,7 @@ TEST_F(Sound, TheSameEffectIsNotLayeredOnItselfWithinAShortGap) {
     EXPECT_EQ(lines, (Lines{"sound touch", "sound touch", "sound close", "sound open"}));
 }
 
-TEST_F(Sound, AnUnknownKeyIsAnErrorOnlyWhileTheSoundIsOn) {
+TEST_F(SoundKeys, AnUnknownKeyIsAnErrorOnlyWhileTheSoundIsOn) {
     try {
         se->PlaySe("tuoch", 1);
         ADD_FAILURE() << "no error for an unknown effect";
@@ -87,7 +87,7 @@ TEST_F(Sound, AnUnknownKeyIsAnErrorOnlyWhileTheSoundIsOn) {
     EXPECT_EQ(lines, Lines{});
 }
 
-TEST_F(Sound, MusicWithTheSoundOffPlaysSilentlyAndFadesBackIn) {
+TEST_F(SoundKeys, MusicWithTheSoundOffPlaysSilentlyAndFadesBackIn) {
     Common::isSound = false;
     bgm->PlayBgm("bgm0");
     EXPECT_TRUE(bgm->isPlayingBgm);

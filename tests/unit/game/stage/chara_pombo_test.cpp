@@ -132,21 +132,24 @@ TEST_F(HeroTest, EntranceRollsOneTurnAndStandsStillUpright) {
     int showed = 0;
     controller->SetOneRotation([&] { ++showed; });
     // The turn the hero makes, summed step by step (its angle wraps at 360).
-    float turned = 0, last = controller->angle(), seconds = 0;
+    float turned = 0, last = controller->angle(), seconds = 0, top = 0, arriving = 0;
     ASSERT_TRUE(FramesUntil(5, [&] {
+        top = std::max(top, body->velocity().x);
+        if (showed == 0) arriving = body->velocity().x;
         float now = controller->angle();
         turned += std::remainder(now - last, 360.0f);
         last = now;
         seconds += float(kFrame);
         return showed > 0;
     })) << "the entrance never completed; turned " << turned;
-    std::printf("[ measured ] entrance: %.2f s, turned %.1f deg, rolled %.3f world units, stopped at %.2f deg\n", seconds,
-                turned, x() - startX, controller->angle());
+    std::printf("[ measured ] entrance: %.2f s, turned %.1f deg, rolled %.3f world units, top speed %.2f, "
+                "%.2f when caught, stopped at %.2f deg\n", seconds, turned, x() - startX, top, arriving, controller->angle());
     EXPECT_EQ(showed, 1);
     EXPECT_EQ(controller->animationType, Type::None);
     EXPECT_NEAR(turned, -360, 10) << "one clockwise turn";
     EXPECT_NEAR(x() - startX, 2 * 3.14159f * kRadius, 0.1f) << "rolled, not slid";
     EXPECT_TRUE(Upright(controller->angle(), 3)) << controller->angle();
+    EXPECT_LT(arriving, top * 0.5f) << "braked over the last part of the turn, not caught at full speed";
 
     const float settledX = x();
     Frames(60);
@@ -156,6 +159,7 @@ TEST_F(HeroTest, EntranceRollsOneTurnAndStandsStillUpright) {
 }
 
 TEST_F(HeroTest, ExitRunPassesTheGoalLineStoresTheClearAndRaisesTheGoal) {
+    const float startX = x();
     int goals = 0;
     float xAtGoal = 0;
     stage->goalEvent.Add([&](ScStage&) {
@@ -171,7 +175,7 @@ TEST_F(HeroTest, ExitRunPassesTheGoalLineStoresTheClearAndRaisesTheGoal) {
         seconds += float(kFrame);
         return !hero->activeSelf();
     })) << "stuck at x " << x();
-    std::printf("[ measured ] exit run from %.2f: goal after %.2f s at x %.3f\n", -4.2f, seconds, xAtGoal);
+    std::printf("[ measured ] exit run from x %.2f: goal after %.2f s at x %.3f\n", startX, seconds, xAtGoal);
     EXPECT_EQ(goals, 1);
     EXPECT_GT(xAtGoal, CharaPomboController::goalX);
     EXPECT_LT(xAtGoal, CharaPomboController::goalX + 0.06f) << "caught at the step it crossed";
@@ -227,7 +231,10 @@ TEST_F(HeroTest, TutorialEntranceBumpsStopsAndRewindsToWhereItStoodUpright) {
     int previous = controller->currentFrame, steps = 0;
     std::vector<int> strides;
     ASSERT_TRUE(FramesUntil(5, [&] {
-        if (controller->currentFrame != previous) strides.push_back(previous - controller->currentFrame), ++steps;
+        if (controller->currentFrame != previous) {
+            strides.push_back(previous - controller->currentFrame);
+            ++steps;
+        }
         previous = controller->currentFrame;
         return showed > 0;
     }));
@@ -325,6 +332,24 @@ TEST_F(HeroTest, LeavingTheGroundHops) {
     Frames(2);
     EXPECT_FALSE(chara->isGround);
     EXPECT_EQ(chara->animator->CurrentStateName(), "pombo_jump");
+}
+
+TEST_F(HeroTest, AMissingImpactPrefabIsNamedOnceAndContactsGoOnWithoutIt) {
+    eng::GameObject* other = scene->CreateObject("pombo2", &stageBox->transform());
+    other->SetActive(false);
+    auto* broken = other->AddComponent<CharaPombo>();
+    broken->particle = "PomboDust";
+    other->SetActive(true);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("StageRoot/StageBox/pombo2: CharaPombo.particle: no prefab file prefabs/PomboDust.json"),
+              std::string::npos) << errors[0];
+    eng::Collision2D hit;
+    hit.gameObject = hero;
+    hit.relativeVelocity = {0, 4};
+    hit.contacts.push_back({{0, -4.2f}, {0, 1}, 0});
+    broken->OnCollisionEnter2D(hit);
+    EXPECT_EQ(errors.size(), 1u) << "told once, at creation";
+    errors.clear();
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ public:
 
 // A main controller on an object of its own scene, without the main scene's parts: enough
 // for the stage root, the clear label and the digits. Its first frame never runs.
-class Shell : public testing::Test {
+class StageFramework : public testing::Test {
 protected:
     void SetUp() override {
         eng::Platform::Install(eng::MakeHeadlessPlatform());
@@ -74,7 +74,7 @@ private:
     int m_listener = 0;
 };
 
-TEST_F(Shell, ClearLabelShowsTheStageNumberOnTheBallInUse) {
+TEST_F(StageFramework, ClearLabelShowsTheStageNumberOnTheBallInUse) {
     eng::Scene* scene = runtime.scenes.GetScene("Main");
     eng::GameObject* labelObject = scene->CreateObject("Label");
     auto* label = labelObject->AddComponent<StageClearLabel>();
@@ -112,7 +112,7 @@ TEST_F(Shell, ClearLabelShowsTheStageNumberOnTheBallInUse) {
     }
 }
 
-TEST_F(Shell, HidingAHiddenLabelLeavesItHidden) {
+TEST_F(StageFramework, HidingAHiddenLabelLeavesItHidden) {
     eng::GameObject* labelObject = runtime.scenes.GetScene("Main")->CreateObject("Label");
     auto* label = labelObject->AddComponent<StageClearLabel>();
     labelObject->SetActive(false);
@@ -121,7 +121,7 @@ TEST_F(Shell, HidingAHiddenLabelLeavesItHidden) {
     EXPECT_FALSE(labelObject->activeSelf());
 }
 
-TEST_F(Shell, StageClearGoalStoresProgressOnceAndAlwaysTheMark) {
+TEST_F(StageFramework, StageClearGoalStoresProgressOnceAndAlwaysTheMark) {
     Lines log;
     struct Case {
         const char* id;
@@ -160,7 +160,7 @@ TEST_F(Shell, StageClearGoalStoresProgressOnceAndAlwaysTheMark) {
     }
 }
 
-TEST_F(Shell, AStageSceneOutsideTheCatalogueIsNotRegistered) {
+TEST_F(StageFramework, AStageSceneOutsideTheCatalogueIsNotRegistered) {
     std::vector<std::string> errors;
     eng::Log::SetErrorListener([&](const std::string& e) { errors.push_back(e); });
     eng::Scene* scene = runtime.scenes.CreateScene("StageZ9");
