@@ -287,12 +287,9 @@ int RunRenderBench() {
         std::printf("cannot cook the benchmark's sprites: %s\n", error.c_str());
         return 1;
     }
-    {
-        eng::Runtime runtime;  // the platform the fonts ask for their language
-        if (!eng::Fonts::Init(&error)) {
-            std::printf("no fonts: %s\n", error.c_str());
-            return 1;
-        }
+    if (!eng::Fonts::Init(&error)) {
+        std::printf("no fonts: %s\n", error.c_str());
+        return 1;
     }
     BenchGl(root);
     BenchSoftware(root);

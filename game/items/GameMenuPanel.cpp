@@ -48,6 +48,8 @@ void GameMenuPanel::Init() {
     gameObject().SetActive(false);
 }
 
+eng::GameObject* GameMenuPanel::Panel() const { return itemPanelTf ? &itemPanelTf->gameObject() : &gameObject(); }
+
 void GameMenuPanel::InitStage() { isJustLookHint = false; }
 
 void GameMenuPanel::OpenPanel() {
@@ -83,8 +85,8 @@ eng::Routine GameMenuPanel::DoOpenPanel() {
         whiteBase->color = eng::Color(1, 1, 1, 0);
         eng::TweenAlpha(whiteBase, Define::whiteBaseAlpha, 0.25f, eng::Ease::OutQuad);
     }
-    transform().SetLocalScale({0, 0, 1});
-    eng::TweenScale(&gameObject(), 1, 0.25f, eng::Ease::OutQuart);
+    Panel()->transform().SetLocalScale({0, 0, 1});
+    eng::TweenScale(Panel(), 1, 0.25f, eng::Ease::OutQuart);
     co_await eng::Wait(0.25);
 
     index->whiteBaseAction = [this] { ClosePanel(); };
@@ -99,7 +101,7 @@ eng::Routine GameMenuPanel::DoClosePanel() {
     PlaySe("close");
     if (Common::isSound && index->bgm) index->bgm->FadeVolum(1, 1.5f);
     if (whiteBase) eng::TweenAlpha(whiteBase, 0, 0.12f, eng::Ease::InQuad);
-    eng::TweenScale(&gameObject(), 0.4f, 0.12f, eng::Ease::InQuart);
+    eng::TweenScale(Panel(), 0.4f, 0.12f, eng::Ease::InQuart);
     co_await eng::Wait(0.12);
     EndPanel();
 }

@@ -57,6 +57,8 @@ public:
     void SetHintPermission(int hintNum, bool isPermission);
 
 private:
+    // What the open and close routines scale.
+    eng::GameObject* Panel() const;
     eng::Routine DoOpenPanel();
     eng::Routine DoClosePanel();
 

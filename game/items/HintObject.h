@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "game/shell/Word.h"
 
 // One hint of a stage: its text and whether the player has passed the step it is about.

@@ -15,5 +15,6 @@ public:
     // Extra factor on the carried picture's scale.
     float dragImgScale = 1;
 
+    void Awake() override;
     void Start() override;
 };

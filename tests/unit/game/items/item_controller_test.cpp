@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/targets.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/items/ItemController.h"
@@ -219,4 +220,12 @@ TEST_F(ItemControllerTest, EveryStageLoadStartsWithAnEmptyBox) {
     EXPECT_EQ(Slots(), (Lines{"-", "-", "-", "-", "-"}));
     EXPECT_TRUE(item->dropActions.empty());
     EXPECT_TRUE(Active("Ball0"));
+}
+
+TEST_F(ItemControllerTest, ScriptsNameAnActivePickUpByItsKind) {
+    std::string error;
+    EXPECT_EQ(eng::TargetResolver::Resolve("item:Soda", &error), Object("Soda")) << error;
+    item->touch_item(Item("Soda"));
+    EXPECT_EQ(eng::TargetResolver::Resolve("item:Soda", &error), nullptr);
+    EXPECT_NE(error.find("no active pick-up of item type Soda"), std::string::npos) << error;
 }

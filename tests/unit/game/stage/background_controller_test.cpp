@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite.h"
@@ -43,7 +45,10 @@ const std::map<std::string, StageShape> kStages = {
 class Rig {
 public:
     Rig() {
-        m_dir = fs::path(::testing::TempDir()) / "rollwick_background_stages";
+        // Its own folder: tests run in parallel processes.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::path(::testing::TempDir()) / ("rollwick_background_" + std::string(test->name()) + "_" +
+                                                  std::to_string(::getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "scenes");
         for (const auto& [id, shape] : kStages) {

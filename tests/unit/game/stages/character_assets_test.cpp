@@ -80,7 +80,7 @@ TEST_F(CharacterAssetsTest, GymnastStopsTheHeroUntilHerDrinkOpensTheWay) {
     ASSERT_TRUE(g);
     eng::GameObject* hero = scene->CreateObject("pombo", &stageBox->transform());
     hero->transform().SetLocalPosition({-300, 38, 0});
-    hero->AddComponent<eng::Rigidbody2D>()->mass = 1.5f;
+    hero->AddComponent<eng::Rigidbody2D>()->mass = 1.7f;  // the hero prefab's
     hero->AddComponent<eng::CircleCollider2D>()->radius = 38;
     hero->AddComponent<Pusher>();
 

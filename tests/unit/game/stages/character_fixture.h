@@ -24,6 +24,7 @@ struct CharacterTest : ::testing::Test {
     std::vector<std::string> errors;
     ScIndex index;  // never attached: only its `se` is read
     int listener = 0;
+    bool wasSound = Common::isSound;
 
     void SetUp() override {
         runtime.assetRoots = {ROLLWICK_SOURCE_ASSETS, ROLLWICK_BUILD_ASSETS};
@@ -34,6 +35,7 @@ struct CharacterTest : ::testing::Test {
     }
     void TearDown() override {
         if (ScIndex::instance == &index) ScIndex::instance = nullptr;
+        Common::isSound = wasSound;
         eng::Events::RemoveListener(listener);
         eng::Log::SetErrorListener(nullptr);
         eng::SkeletonData::ClearCache();
