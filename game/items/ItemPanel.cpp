@@ -96,6 +96,7 @@ void ItemPanel::OpenItemPanel(int index) {
 }
 
 void ItemPanel::Open() {
+    ++m_openings;
     gameObject().SetActive(true);
     StopRoutine(m_routine);
     m_routine = StartRoutine(DoOpenItemPanel());
@@ -205,10 +206,14 @@ eng::Routine ItemPanel::DoCloseItemPanel() {
         eng::TweenPosition(panel, slot->transform().position(), kCloseTime, eng::Ease::InQuart);
     co_await eng::Wait(kCloseTime);
 
+    const int slot = itemBoxIndex;
+    const bool wasNewItem = isNewItem;
+    const int openings = m_openings;
     if (closedAction) closedAction(ShownItem());
-    if (isNewItem) {
-        if (possessItemHook) possessItemHook(itemBoxIndex);
-        else eng::Log::Warn("ItemPanel: no item box to pop slot ", itemBoxIndex, " in");
+    if (wasNewItem) {
+        if (possessItemHook) possessItemHook(slot);
+        else eng::Log::Warn("ItemPanel: no item box to pop slot ", slot, " in");
     }
-    EndPanel();
+    // A stage may open the panel again from closedAction: that one stays.
+    if (m_openings == openings) EndPanel();
 }

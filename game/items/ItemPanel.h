@@ -69,9 +69,10 @@ private:
     // The item in slot itemBoxIndex of the running stage, or null.
     ItemObject* ShownItem() const;
     void ShowItem(ItemObject* item);
-    // World position of the slot's box button; null when the main scene has no such slot.
+    // The slot's box button; null when the main scene has no such slot.
     const eng::GameObject* SlotButton() const;
     eng::GameObject* Panel() const;
 
     eng::RoutineHandle m_routine;
+    int m_openings = 0;
 };

@@ -169,9 +169,9 @@ void BackGroundController::EndEnding() {
 }
 
 void BackGroundController::SetRetry() {
-    // A retry can come while a transition still runs (the clear page's retry right after it
-    // showed); the stage is placed now, so nothing may move it afterwards.
+    // The stage is placed now: nothing left of an earlier transition may move it afterwards.
     StopRoutine(m_routine);
+    m_itemBoxTween.Kill();
     isBgMoving = false;
     ScStage* stage = Stage();
     SetLocalY(backBox, stage ? stage->stageStartY() : 0);

@@ -117,3 +117,29 @@ TEST_F(ItemPanelTest, SetEmptyForgetsTheStageHooksAndPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemPanelTest, PanelOpenedAgainFromClosedActionStaysOpen) {
+    items->AddItem(2, Pickup("Series"));
+    bool reopened = false;
+    itemPanel->closedAction = [&](ItemObject*) {
+        if (reopened) return;
+        reopened = true;
+        itemPanel->OpenItemPanel(2);
+    };
+    items->touch_item(Pickup("Soda"));
+    Run(0.2);
+    itemPanel->touch_ok();
+    Run(0.2);
+    EXPECT_TRUE(reopened);
+    EXPECT_EQ(log, (Lines{"sound open", "sound close", "sound open", "possess 0"}));
+    Run(0.2);
+    EXPECT_TRUE(itemPanel->isOpen);
+    EXPECT_EQ(itemPanel->itemBoxIndex, 2);
+    EXPECT_TRUE(Active(itemPanel));
+    EXPECT_TRUE(Active(index->whiteBase));
+    EXPECT_TRUE(index->whiteBaseAction);
+}
+
+}  // namespace

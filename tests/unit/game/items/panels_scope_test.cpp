@@ -83,6 +83,29 @@ TEST_F(ScopeBaseTest, OkWaitsForBothLinesAndEndsNoteOneOnly) {
     EXPECT_EQ(hooks, (Lines{"started note 1", "ended note 1", "ended scope"}));
 }
 
+TEST_F(ScopeBaseTest, OkPulsesOnceASecondUntilAgreed) {
+    frame = 0.01;
+    scope->ShowNote1();
+    RunUntilOk(3);
+    auto* image = scope->okBtn->GetComponent<eng::Image>();
+    Run(0.7);
+    EXPECT_NEAR(image->color.a, 1, 1e-3f);
+    Run(0.3);
+    EXPECT_NEAR(image->color.a, 0.7f, 0.02f);
+    Run(0.3);
+    EXPECT_NEAR(image->color.a, 1, 0.02f);
+    Run(0.7);
+    EXPECT_NEAR(image->color.a, 0.7f, 0.02f);
+
+    // Agreeing ends the pulse; the next note's button starts opaque.
+    scope->touch_ok();
+    Run(1);
+    EXPECT_FALSE(scope->crWaitOkBtn.IsRunning());
+    scope->ShowNote2();
+    RunUntilOk(3);
+    EXPECT_EQ(image->color.a, 1);
+}
+
 TEST_F(ScopeBaseTest, NoteOneSlidesTheBarsInFromOffScreenEvenWhenTheyWereIn) {
     scope->ShowNote1();
     Run(1);

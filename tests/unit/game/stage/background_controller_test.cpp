@@ -346,6 +346,14 @@ TEST(BackGroundController, TexturesScrollPerFrameWithParallax) {
     bg.isBgMoving = false;
     rig.Frames(5);
     EXPECT_NEAR(bg.ground_xOffset, 0.1575f, 1e-5f);
+    // The ending's car drives off: the scroll picks up again, easing in over a second.
+    bg.masterSpeedScale = 0;
+    bg.EndEnding();
+    EXPECT_TRUE(bg.isBgMoving);
+    rig.Seconds(0.5);
+    EXPECT_NEAR(bg.masterSpeedScale, 0.25f, 0.03f);
+    rig.Seconds(0.55);
+    EXPECT_FLOAT_EQ(bg.masterSpeedScale, 1);
 }
 
 }  // namespace
