@@ -38,7 +38,9 @@ std::optional<std::string> ReadPref(const std::string& key) {
 void SeedPref(const std::string& key, const std::string& value) {
     int number = 0;
     auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (ec == std::errc() && p == value.data() + value.size()) Prefs::SetInt(key, number);
+    // Only a number written the way the game writes one is an int: "01" is a hint string.
+    bool canonical = ec == std::errc() && p == value.data() + value.size() && std::to_string(number) == value;
+    if (canonical) Prefs::SetInt(key, number);
     else Prefs::SetString(key, value);
 }
 
