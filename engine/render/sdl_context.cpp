@@ -53,12 +53,35 @@ void SdlRenderContext::Quad(SDL_Texture* texture, int texW, int texH, const Corn
         float y0 = std::min(c[0].pixel.y, c[3].pixel.y), y1 = std::max(c[0].pixel.y, c[3].pixel.y);
         float uMin = std::min(c[0].u, c[1].u), uMax = std::max(c[0].u, c[1].u);
         float vMin = std::min(c[0].v, c[3].v), vMax = std::max(c[0].v, c[3].v);
-        SDL_Rect src{int(std::lround(uMin * texW)), int(std::lround(vMin * texH)),
-                     int(std::lround((uMax - uMin) * texW)), int(std::lround((vMax - vMin) * texH))};
-        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         bool mirrorX = (c[1].pixel.x < c[0].pixel.x) != (c[1].u < c[0].u);
         // Unflipped, the top edge (v small) sits above the bottom one (smaller y in SDL).
         bool mirrorY = (c[3].pixel.y > c[0].pixel.y) != (c[3].v > c[0].v);
+        // Only the part on the target: the software renderer scales through a surface the
+        // size of the whole rectangle and draws nothing when that is too big (a sky far
+        // larger than the screen).
+        int targetW = 0, targetH = 0;
+        if (SDL_GetRendererOutputSize(m_renderer, &targetW, &targetH) == 0 && x1 > x0 && y1 > y0) {
+            float cx0 = std::max(x0, 0.0f), cx1 = std::min(x1, float(targetW));
+            float cy0 = std::max(y0, 0.0f), cy1 = std::min(y1, float(targetH));
+            if (cx0 >= cx1 || cy0 >= cy1) return;
+            float du = (uMax - uMin) / (x1 - x0), dv = (vMax - vMin) / (y1 - y0);
+            float nu0 = mirrorX ? uMin + (x1 - cx1) * du : uMin + (cx0 - x0) * du;
+            float nu1 = mirrorX ? uMax - (cx0 - x0) * du : uMax - (x1 - cx1) * du;
+            float nv0 = mirrorY ? vMin + (y1 - cy1) * dv : vMin + (cy0 - y0) * dv;
+            float nv1 = mirrorY ? vMax - (cy0 - y0) * dv : vMax - (y1 - cy1) * dv;
+            uMin = nu0, uMax = nu1, vMin = nv0, vMax = nv1;
+            x0 = cx0, x1 = cx1, y0 = cy0, y1 = cy1;
+        }
+        // Whole texels covering the part shown, at least one, inside the texture.
+        auto span = [](float from, float to, int size) {
+            int a = std::clamp(int(std::floor(from * size + 1e-3f)), 0, size - 1);
+            int b = std::clamp(int(std::ceil(to * size - 1e-3f)), a + 1, size);
+            return std::pair{a, b - a};
+        };
+        auto [sx, sw] = span(uMin, uMax, texW);
+        auto [sy, sh] = span(vMin, vMax, texH);
+        SDL_Rect src{sx, sy, sw, sh};
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);

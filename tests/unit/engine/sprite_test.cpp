@@ -166,6 +166,21 @@ TEST_F(DrawTest, PivotScaleRotationAndFlipPlaceThePicture) {
     EXPECT_NEAR(bounds.w, 3.2f, 1e-3f);
 }
 
+TEST_F(DrawTest, ASpriteFarLargerThanTheScreenStillDraws) {
+    // 1.6 x 3.2 world units at scale 10; at scale 1000 it reaches far past every edge.
+    auto* half = Sprite("Sky", "sq.svg#half", {-2, -2, 0}, 10000);
+    SDL_Surface* frame = Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, At(-1, -1).first, At(-1, -1).second), kRed, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, At(5, 9).first, At(5, 9).second), kRed, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, At(-3, -1).first, At(-3, -1).second), kBlue, 2)) << "nothing left of the pivot";
+    SDL_FreeSurface(frame);
+    half->flipX = true;  // now it reaches far to the left
+    frame = Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, At(-3, -1).first, At(-3, -1).second), kRed, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, At(-1, -1).first, At(-1, -1).second), kBlue, 2));
+    SDL_FreeSurface(frame);
+}
+
 TEST_F(DrawTest, SlicedSpritesStretchTheirMiddleOnly) {
     auto* r = Sprite("Bar", "sq.svg#white", {0, 0, 0});
     r->drawMode = eng::SpriteDrawMode::Sliced;

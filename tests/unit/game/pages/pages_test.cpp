@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -52,11 +53,12 @@ protected:
         eng::Screen::Set(1080, 1920);
         eng::Random::Seed(7);
         // Two empty stage scenes, so entering a stage loads something.
-        stages = std::filesystem::path(::testing::TempDir()) / "rollwick_pages_stages";
+        // Its own folder: ctest runs the tests of this file side by side.
+        stages = std::filesystem::path(::testing::TempDir()) / ("rollwick_pages_stages_" + std::to_string(::getpid()));
         std::filesystem::create_directories(stages / "scenes");
         for (const char* id : {"A1", "A5"})
             std::ofstream(stages / "scenes" / ("Stage" + std::string(id) + ".json")) << R"({ "name": "StageRoot" })";
-        runtime.assetRoots = {ROLLWICK_BUILD_ASSETS, ROLLWICK_SOURCE_ASSETS, stages.string()};
+        runtime.assetRoots = {stages.string(), ROLLWICK_BUILD_ASSETS, ROLLWICK_SOURCE_ASSETS};
         scene = runtime.scenes.CreateScene("Pages");
 
         eng::GameObject* holder = scene->CreateObject("Index", nullptr);
