@@ -140,7 +140,13 @@ int main(int argc, char** argv) {
 
     // The window and the renderer. Headless runs draw only for screenshots (or every frame
     // with --draw-every-frame); without any video they still play, just without pictures.
-    std::unique_ptr<Window> window = Window::Open({options.headless, options.fullscreen}, &error);
+    WindowOptions windowOptions{options.headless, options.fullscreen};
+    if (options.windowWidth > 0) {
+        windowOptions.width = options.windowWidth;
+        windowOptions.height = options.windowHeight;
+        windowOptions.exactSize = true;
+    }
+    std::unique_ptr<Window> window = Window::Open(windowOptions, &error);
     std::unique_ptr<Renderer> renderer;
     if (window) renderer = Renderer::Create(window->sdl(), !options.headless, &error);
     if (!renderer) {

@@ -20,6 +20,7 @@ const char* Usage() {
            "  --scene NAME           the scene to start with (default Main)\n"
            "  --run-seconds S        headless without a script: stop after S seconds of game time\n"
            "  --fullscreen           start in full screen\n"
+           "  --window WxH           window size in pixels, headless too (e.g. 1080x2400)\n"
            "  --recording            recording mode: show touches\n"
            "  --debug-physics        draw collider outlines over the frame\n"
            "  --draw-every-frame     headless: draw every frame (benchmarks)\n"
@@ -64,6 +65,20 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string* error) {
             out.assetDirs.push_back(v);
         } else if (arg == "--scene") {
             if (!value("--scene", out.scene)) return fail("--scene needs a scene name");
+        } else if (arg == "--window") {
+            if (!value("--window", v)) return fail("--window needs a size such as 1080x2400");
+            size_t x = v.find('x');
+            int w = 0, h = 0;
+            bool ok = x != std::string::npos;
+            if (ok) {
+                auto [pw, ew] = std::from_chars(v.data(), v.data() + x, w);
+                auto [ph, eh] = std::from_chars(v.data() + x + 1, v.data() + v.size(), h);
+                ok = ew == std::errc() && pw == v.data() + x && eh == std::errc() && ph == v.data() + v.size();
+            }
+            if (!ok || w < 180 || h < 320 || w > 8192 || h > 8192)
+                return fail("--window needs WIDTHxHEIGHT in pixels, 180x320 to 8192x8192, got \"" + v + "\"");
+            out.windowWidth = w;
+            out.windowHeight = h;
         } else if (arg == "--run-seconds") {
             if (!value("--run-seconds", v)) return fail("--run-seconds needs a number");
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.runSeconds);

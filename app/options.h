@@ -14,6 +14,9 @@ struct Options {
     bool recording = false;
     bool debugPhysics = false;
     bool drawEveryFrame = false;
+    // --window WxH: the window's size in pixels (0: the default), headless runs too.
+    int windowWidth = 0;
+    int windowHeight = 0;
     std::string script;
     std::string dataDir;
     bool freshDataDir = false;   // tests: empty the data folder first

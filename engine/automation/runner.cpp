@@ -91,7 +91,7 @@ bool ScriptRunner::Locate(const ScriptWhere& where, bool aimDrop, Vec2& screen) 
     GameObject* object = nullptr;
     std::string error;
     if (where.kind == ScriptWhere::Kind::Slot) {
-        object = m_slotResolver ? m_slotResolver(where.slot) : nullptr;
+        object = m_slotResolver ? m_slotResolver(where.slot) : TargetResolver::ResolveSlot(where.slot);
         if (!object) {
             Fail("there is no item box slot " + std::to_string(where.slot) + " in this run");
             return false;
@@ -115,9 +115,10 @@ bool ScriptRunner::Locate(const ScriptWhere& where, bool aimDrop, Vec2& screen) 
         Fail("target " + where.ToString() + " has no place on the screen");
         return false;
     }
-    if (aimDrop && m_dropOffset) {
+    if (aimDrop) {
         // The item box drops at a point above the finger: put that point on the target.
-        if (std::optional<Vec2> offset = m_dropOffset()) screen = screen - *offset;
+        std::optional<Vec2> offset = m_dropOffset ? m_dropOffset() : TargetResolver::DropOffset();
+        if (offset) screen = screen - *offset;
     }
     return true;
 }

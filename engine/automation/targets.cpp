@@ -11,6 +11,8 @@ namespace {
 
 std::function<GameObject*(const std::string&)> g_itemResolver;
 std::function<bool(GameObject&)> g_visibility;
+std::function<GameObject*(int)> g_slotResolver;
+std::function<std::optional<Vec2>()> g_dropOffset;
 
 Component* FindInstance(const TypeInfo* type) {
     Component* fallback = nullptr;
@@ -110,6 +112,14 @@ GameObject* TargetResolver::Resolve(const std::string& target, std::string* erro
 void TargetResolver::SetItemResolver(std::function<GameObject*(const std::string&)> resolver) {
     g_itemResolver = std::move(resolver);
 }
+
+void TargetResolver::SetSlotResolver(std::function<GameObject*(int)> resolver) { g_slotResolver = std::move(resolver); }
+
+GameObject* TargetResolver::ResolveSlot(int slot) { return g_slotResolver ? g_slotResolver(slot) : nullptr; }
+
+void TargetResolver::SetDropOffset(std::function<std::optional<Vec2>()> offset) { g_dropOffset = std::move(offset); }
+
+std::optional<Vec2> TargetResolver::DropOffset() { return g_dropOffset ? g_dropOffset() : std::nullopt; }
 
 void TargetResolver::SetVisibilityCheck(std::function<bool(GameObject&)> check) { g_visibility = std::move(check); }
 

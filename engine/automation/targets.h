@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "../core/math.h"
 
 namespace eng {
 
@@ -16,6 +19,14 @@ public:
     static GameObject* Resolve(const std::string& target, std::string* error);
     /// The game answers `item:TYPE` (the active pick-up of that item type).
     static void SetItemResolver(std::function<GameObject*(const std::string& itemType)> resolver);
+    /// The game's item box: the object of slot n (`slot N`), null when there is none. The
+    /// runner asks here unless it was given a resolver of its own.
+    static void SetSlotResolver(std::function<GameObject*(int slot)> resolver);
+    static GameObject* ResolveSlot(int slot);
+    /// While the pointer carries an item from the box, the screen offset from the finger to
+    /// the point the box drops it at; nullopt when nothing is carried. Set by the game.
+    static void SetDropOffset(std::function<std::optional<Vec2>()> offset);
+    static std::optional<Vec2> DropOffset();
     /// Whether an object can be seen and touched (renderers may hide an active object).
     static void SetVisibilityCheck(std::function<bool(GameObject&)> check);
     static bool IsVisible(GameObject& object);

@@ -1,4 +1,5 @@
 #include "../core/log.h"
+#include "../core/runtime.h"
 #include "services.h"
 
 namespace eng {
@@ -15,6 +16,14 @@ std::string EventWord(const std::string& text) {
 class HeadlessPlatform final : public Platform {
 public:
     std::string platformName() const override { return "Headless"; }
+
+    std::chrono::system_clock::time_point Now() const override {
+        // 2026-01-01 00:00 UTC: a run's dates do not depend on the day it runs.
+        const auto start = std::chrono::system_clock::time_point(std::chrono::seconds(1767225600));
+        Runtime* runtime = Runtime::TryCurrent();
+        double seconds = runtime ? runtime->time.unscaledTime : 0;
+        return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+    }
 
 protected:
     // A scripted run must not depend on the locale of the machine running it: --lang decides.

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ public:
     /// dataFolder()/cache, created on first use, without a trailing slash. When the data
     /// folder is unset or unwritable, a folder under the system's temporary folder.
     std::string cacheFolder();
+
+    /// The date and time now. The headless platform counts from a fixed date with the run's
+    /// unscaled clock, so a scripted wait passes for it as it passes for the game.
+    virtual std::chrono::system_clock::time_point Now() const { return std::chrono::system_clock::now(); }
 
     /// False while the start-up splash still shows.
     virtual bool IsSplashFinished() const { return true; }

@@ -40,8 +40,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     int w = options.width, h = options.height;
     if (options.headless) {
         flags |= SDL_WINDOW_HIDDEN;
-        w = kHeadlessWidth;
-        h = kHeadlessHeight;
+        if (!options.exactSize) {
+            w = kHeadlessWidth;
+            h = kHeadlessHeight;
+        }
     } else {
         flags |= SDL_WINDOW_RESIZABLE;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -11,6 +11,7 @@ struct WindowOptions {
     bool fullscreen = false;
     int width = 540;           // window points in a window
     int height = 960;
+    bool exactSize = false;    // width x height also for a headless run (other screen shapes)
 };
 
 /// The game's window: SDL video and one portrait window, resizable and high-DPI aware.

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "../core/log.h"
@@ -159,9 +161,11 @@ bool Renderer::Screenshot(const std::string& file, std::string* error) {
     SDL_Texture* target = nullptr;
     const int oldW = Screen::width(), oldH = Screen::height();
     const float oldRatio = Screen::pixelRatio();
-    const bool resize = width != kShotWidth || height != kShotHeight;
+    // A 9:16 window of another size is drawn at the design size into a texture of its own;
+    // a window of another shape is shot as it is, so its margins can be seen.
+    const bool designShape = std::abs(width * 16 - height * 9) <= 16;
+    const bool resize = designShape && (width != kShotWidth || height != kShotHeight);
     if (resize) {
-        // A window of another size: draw the design size into a texture of its own.
         if (!m_shotTarget)
             m_shotTarget = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kShotWidth, kShotHeight);
         if (!m_shotTarget) {
@@ -213,9 +217,13 @@ bool Renderer::ScreenshotPixel(Vec2 design, Color& out, std::string* error) cons
         if (error) *error = "no screenshot yet: take one first";
         return false;
     }
-    int x = int(design.x), y = m_lastShot->h - 1 - int(design.y);
-    if (design.x < 0 || design.y < 0 || x >= m_lastShot->w || y < 0) {
-        if (error) *error = "the point is outside the 1080 x 1920 screenshot";
+    // A shot of another shape holds the design fitted whole and centred.
+    const float scale = std::min(float(m_lastShot->w) / kShotWidth, float(m_lastShot->h) / kShotHeight);
+    const float left = (float(m_lastShot->w) - kShotWidth * scale) * 0.5f;
+    const float bottom = (float(m_lastShot->h) - kShotHeight * scale) * 0.5f;
+    int x = int(left + design.x * scale), y = m_lastShot->h - 1 - int(bottom + design.y * scale);
+    if (design.x < 0 || design.y < 0 || design.x >= kShotWidth || design.y >= kShotHeight || x >= m_lastShot->w || y < 0) {
+        if (error) *error = "the point is outside the 1080 x 1920 design";
         return false;
     }
     Uint32 p = static_cast<const Uint32*>(m_lastShot->pixels)[size_t(y) * size_t(m_lastShot->pitch / 4) + size_t(x)];

@@ -37,10 +37,12 @@ public:
     /// Draws the current state into the window's back buffer (target null) or a texture.
     void DrawFrame(SDL_Texture* target = nullptr);
     void Present();
-    /// Draws the frame at 1080 x 1920 and writes it as a PNG; missing folders are made.
+    /// Draws the frame and writes it as a PNG; missing folders are made. A 9:16 screen is
+    /// drawn at 1080 x 1920, a screen of another shape at its own size.
     bool Screenshot(const std::string& file, std::string* error);
     /// A pixel of the last screenshot, at a point of the 1080 x 1920 design (origin
-    /// bottom-left). False when no screenshot was taken yet.
+    /// bottom-left; on a shot of another shape, of the design fitted whole and centred).
+    /// False when no screenshot was taken yet.
     bool ScreenshotPixel(Vec2 design, Color& out, std::string* error) const;
     /// Reads the target that was drawn last (tests): ARGB8888, rows top down.
     SDL_Surface* ReadFrame(SDL_Texture* target = nullptr);

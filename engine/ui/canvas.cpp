@@ -27,7 +27,9 @@ ENG_REGISTER(Canvas, [](auto& t) {
     t.Base("Renderable")
         .Field("renderMode", &Canvas::renderMode)
         .Field("referenceResolution", &Canvas::referenceResolution)
-        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("fixedSize", &Canvas::fixedSize)
+        .Field("contentScale", &Canvas::contentScale);
 });
 
 const std::vector<Canvas*>& Canvas::all() { return Enabled(); }
@@ -36,7 +38,7 @@ float Canvas::scaleFactor() const {
     if (renderMode == CanvasRenderMode::WorldSpace) return 1;
     float w = std::log2(float(Screen::width()) / std::max(referenceResolution.x, 1.0f));
     float h = std::log2(float(Screen::height()) / std::max(referenceResolution.y, 1.0f));
-    return std::exp2(Lerp(w, h, Clamp01(matchWidthOrHeight)));
+    return std::exp2(Lerp(w, h, Clamp01(matchWidthOrHeight))) * (contentScale > 0 ? contentScale : 1);
 }
 
 Vec2 Canvas::CanvasSize() const {
@@ -44,6 +46,7 @@ Vec2 Canvas::CanvasSize() const {
         auto* rt = GetComponent<RectTransform>();
         return rt ? rt->sizeDelta() : Vec2{};
     }
+    if (fixedSize.x > 0 && fixedSize.y > 0) return fixedSize;
     float s = scaleFactor();
     return {float(Screen::width()) / s, float(Screen::height()) / s};
 }

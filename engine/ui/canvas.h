@@ -14,14 +14,22 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
 /// sortingOrder first; a world-space canvas draws with the sprites at its place in the
 /// world's order (its object's transform, sizeDelta its size).
 /// Scene fields: renderMode ("ScreenSpaceOverlay", "WorldSpace"), referenceResolution,
-/// matchWidthOrHeight (default 1: the design height always fits), sortingOrder, sortingLayer.
+/// matchWidthOrHeight (default 1: the design height always fits), fixedSize, sortingOrder,
+/// sortingLayer.
 class Canvas : public Renderable {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 1;
+    /// A root screen canvas with a fixed size (both > 0) keeps that rectangle, centred on the
+    /// screen, instead of spanning the screen: the design stays whole on screens of other
+    /// shapes, and what lies outside it is drawn but not laid out.
+    Vec2 fixedSize{0, 0};
+    /// Multiplies a root screen canvas's fitted scale, about the screen centre (a screen
+    /// narrower than the design shrinks it to fit the width).
+    float contentScale = 1;
 
-    /// Screen pixels per canvas unit of a screen-space canvas.
+    /// Screen pixels per canvas unit of a screen-space canvas (contentScale included).
     float scaleFactor() const;
     /// The canvas rectangle's size in canvas units.
     Vec2 CanvasSize() const;

@@ -136,6 +136,10 @@ void GameMenuPanel::ShowHint(const std::string& hintStr) {
     Show(hintBox, true);
     Show(hintBtn, false);
     if (hintTxt) hintTxt->text = hintStr;
+    // Scenarios read what the player was shown; a line break is written as \n.
+    std::string line;
+    for (char ch : hintStr) line += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+    eng::Events::Emit("hint-shown ", line);
 }
 
 void GameMenuPanel::ShowHintBtn() {

@@ -159,7 +159,7 @@ void ItemPanel::ShowItem(ItemObject* item) {
 const eng::GameObject* ItemPanel::SlotButton() const {
     ScIndex* index = ScIndex::instance;
     if (!index || itemBoxIndex < 0 || itemBoxIndex >= int(index->itemBoxBtns.size())) return nullptr;
-    eng::Button* slot = index->itemBoxBtns[size_t(itemBoxIndex)];
+    ItemBoxBtn* slot = index->itemBoxBtns[size_t(itemBoxIndex)];
     return slot ? &slot->gameObject() : nullptr;
 }
 

@@ -6,7 +6,8 @@
 #include "game/shell/Enums.h"
 
 namespace {
-// Common reports milestones through this hook; constant-initialised, so any order is safe.
+// Common reports milestones through this hook. The hook itself is constant-initialised (null),
+// so this assignment at start-up cannot be undone by a later initialiser.
 const bool kInstalled = (Common::reportPhaseAction = &AnalyticManager::SetEventPhase, true);
 }  // namespace
 

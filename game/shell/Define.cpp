@@ -1,19 +1,12 @@
 #include "game/shell/Define.h"
 
 #include "engine/platform/services.h"
+#include "game/shell/Settings.h"
 
 namespace {
 
 // Extra stages sit at indices 31 to 36 and are numbered 101 to 106.
 constexpr int kExtraNumberOffset = 70;
-
-// Store listings. Google Play picks the page language from hl, the App Store from the
-// country in the path. The App Store gives the listing its number only when it is published:
-// add it to these two addresses then.
-constexpr const char* kAppUrlAndroidJa = "https://play.google.com/store/apps/details?id=com.rollwick.rollwick2&hl=ja";
-constexpr const char* kAppUrlAndroidEn = "https://play.google.com/store/apps/details?id=com.rollwick.rollwick2&hl=en";
-constexpr const char* kAppUrlIosJa = "https://apps.apple.com/jp/app/rollwick-2";
-constexpr const char* kAppUrlIosEn = "https://apps.apple.com/us/app/rollwick-2";
 
 bool IsJapaneseDevice() { return eng::Platform::Get().language() == "ja"; }
 
@@ -48,9 +41,10 @@ std::string Define::snsGameClearFile() {
     return IsJapaneseDevice() ? "snsimg_gameclear2_jp.png" : "snsimg_gameclear2_en.png";
 }
 
-std::string Define::appUrl_and() { return IsJapaneseDevice() ? kAppUrlAndroidJa : kAppUrlAndroidEn; }
+// The store listings are settings (settings.json), in Japanese or English by device language.
+std::string Define::appUrl_and() { return Settings::Address("appUrl_and"); }
 
-std::string Define::appUrl_ios() { return IsJapaneseDevice() ? kAppUrlIosJa : kAppUrlIosEn; }
+std::string Define::appUrl_ios() { return Settings::Address("appUrl_ios"); }
 
 std::string Define::appUrl() {
     bool android = eng::Platform::Get().platformName().find("Android") != std::string::npos;

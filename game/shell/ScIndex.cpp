@@ -5,6 +5,8 @@
 #include "Define.h"
 #include "SoundBgm.h"
 #include "SoundSe.h"
+#include "Settings.h"
+#include "TouchPointView.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
@@ -22,6 +24,8 @@
 #include "game/pages/PageMistake.h"
 #include "game/pages/PageStageClear.h"
 #include "game/pages/PageTop.h"
+#include "game/pages/SNSManager.h"
+#include "game/pages/TopMenuPanel.h"
 #include "game/stage/BackGroundController.h"
 #include "game/stage/EditorAids.h"
 #include "game/stage/RetryBase.h"
@@ -41,6 +45,9 @@ ENG_REGISTER(ScIndex, [](auto& t) {
         .Field("itemPanel", &ScIndex::itemPanel)
         .Field("messagePanel", &ScIndex::messagePanel)
         .Field("presentationPanel", &ScIndex::presentationPanel)
+        .Field("topMenuPanel", &ScIndex::topMenuPanel)
+        .Field("snsManager", &ScIndex::snsManager)
+        .Field("touchPointView", &ScIndex::touchPointView)
         .Field("scopeBase", &ScIndex::scopeBase)
         .Field("itemBoxBtns", &ScIndex::itemBoxBtns)
         .Field("menuBtn", &ScIndex::menuBtn)
@@ -48,11 +55,6 @@ ENG_REGISTER(ScIndex, [](auto& t) {
         .Field("stageNumSps", &ScIndex::stageNumSps)
         .Field("editingObject", &ScIndex::editingObject)
         .Field("debug_isRecordingVideo", &ScIndex::debug_isRecordingVideo)
-        .Field("urlReview", &ScIndex::urlReview)
-        .Field("urlLine", &ScIndex::urlLine)
-        .Field("urlGameApp", &ScIndex::urlGameApp)
-        .Field("urlPrivacyPolicyJa", &ScIndex::urlPrivacyPolicyJa)
-        .Field("urlPrivacyPolicyEn", &ScIndex::urlPrivacyPolicyEn)
         .Handler("touch_stage", &ScIndex::touch_stage)
         .Handler("touch_btn_menu", &ScIndex::touch_btn_menu)
         .Handler("touch_btn_retry", &ScIndex::touch_btn_retry)
@@ -86,6 +88,8 @@ void ScIndex::Awake() {
     if (recordingRequested) debug_isRecordingVideo = true;
     Common::playingBaseStageIdSource = [] { return instance ? instance->playingBaseStageId : std::string(); };
     Common::SetInit();
+    // The outside addresses: a broken settings file is reported at start, naming it.
+    Settings::LoadFromAssets();
 }
 
 bool ScIndex::HasMainSceneParts() const {
@@ -105,6 +109,7 @@ void ScIndex::Start() {
     // Without its parts the main controller cannot show anything; say which are missing.
     if (!HasMainSceneParts()) return;
     eng::Input::SetMultiTouchEnabled(false);
+    if (touchPointView) touchPointView->gameObject().SetActive(debug_isRecordingVideo);
     backGroundController->Init();
     Hide(whiteBase);
     Hide(whiteBaseFront);
@@ -112,10 +117,10 @@ void ScIndex::Start() {
     Hide(pageStageClear);
     Hide(pageMistake);
     Hide(markCross);
-    // The top menu is initialised here too once it exists, between these.
     if (itemPanel) itemPanel->Init();
     if (messagePanel) messagePanel->Init();
     if (presentationPanel) presentationPanel->Init();
+    if (topMenuPanel) topMenuPanel->Init();
     if (gameMenuPanel) gameMenuPanel->Init();
     if (scopeBase) scopeBase->Init();
     pageTop->ShowTop(true);
@@ -149,8 +154,8 @@ void ScIndex::touch_stage(int stageN) {
 
 void ScIndex::touch_btn_menu() {
     eng::Log::Info("ボタン：メニュー ");
-    // The top menu opens from the top page once it exists; no other page has a menu.
     if (currentPage == PageType::Game && gameMenuPanel) gameMenuPanel->OpenPanel();
+    else if (currentPage == PageType::Top && topMenuPanel) topMenuPanel->OpenPanel();
 }
 
 void ScIndex::touch_btn_retry() {
@@ -214,40 +219,48 @@ void ScIndex::touch_btn_sound() {
 }
 
 void ScIndex::touch_btn_share() {
-    std::string firstTx;
-    switch (currentPage) {
-        case PageType::TopMenu: break;
-        case PageType::GameMenu:
-        case PageType::Mistake: firstTx = DataWord::snsStagePlaying.data(); break;
-        case PageType::StageClear: firstTx = DataWord::snsStageClear.data(); break;
-        default: return;  // the ending shares its picture through the share manager, not here
+    auto withStageName = [this](const Word& word) {
+        std::string text = word.data();
+        if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, playingStageName());
+        return text;
+    };
+    if (!snsManager) {
+        eng::Log::Warn("ScIndex: no snsManager in the main scene; nothing is shared");
+        return;
     }
-    if (auto at = firstTx.find("{0}"); at != std::string::npos) firstTx.replace(at, 3, playingStageName());
-    if (!firstTx.empty()) firstTx += "\n";
-    const std::string sendTx = firstTx + DataWord::snsAppName.data();
-    eng::Log::Info(sendTx);
-    eng::Platform::Get().Share(sendTx, Define::appUrl());
+    switch (currentPage) {
+        case PageType::TopMenu: snsManager->set_sns("", ""); break;
+        case PageType::GameMenu:
+        case PageType::Mistake: snsManager->set_sns(withStageName(DataWord::snsStagePlaying), ""); break;
+        case PageType::StageClear: snsManager->set_sns(withStageName(DataWord::snsStageClear), ""); break;
+        case PageType::Ending:
+            snsManager->set_sns(DataWord::snsGameClear.data(),
+                                eng::Platform::Get().assetFolder() + "/" + Define::snsGameClearFile());
+            break;
+        default: break;
+    }
 }
 
 void ScIndex::touch_btn_review() {
     eng::Log::Info(" レビューへ");
     Common::PushedReview();
-    eng::Platform::Get().OpenURL(urlReview.empty() ? Define::appUrl() : urlReview);
+    eng::Platform::Get().OpenURL(Define::appUrl());
 }
 
 void ScIndex::touch_btn_goLine() {
     eng::Log::Info(" LINEへ ");
-    eng::Platform::Get().OpenURL(urlLine);
+    eng::Platform::Get().OpenURL(Settings::Address("urlLine"));
 }
 
 void ScIndex::touch_btn_gameApp() {
     eng::Log::Info(" アプリ一覧へ ");
-    eng::Platform::Get().OpenURL(urlGameApp);
+    eng::Platform::Get().OpenURL(Settings::Address("urlGameApp"));
 }
 
 void ScIndex::touch_btn_privacyPolicy() {
     eng::Log::Info(" プライバシーポリシーへ ");
-    eng::Platform::Get().OpenURL(eng::Platform::Get().language() == "ja" ? urlPrivacyPolicyJa : urlPrivacyPolicyEn);
+    // Japanese on Japanese devices, else English: the setting has both.
+    eng::Platform::Get().OpenURL(Settings::Address("urlPrivacyPolicy"));
 }
 
 void ScIndex::touch_whiteBase() {
@@ -279,8 +292,8 @@ void ScIndex::ChangeStage(int stageN) {
 }
 
 void ScIndex::UnloadStage() {
-    for (eng::Button* slot : itemBoxBtns)
-        if (slot) slot->interactable = false;
+    for (ItemBoxBtn* slot : itemBoxBtns)
+        if (slot) slot->SetEmpty();
     if (itemPanel) itemPanel->SetEmpty();
     eng::Runtime::Current().scenes.UnloadSceneAsync("Stage" + playingBaseStageId);
 }

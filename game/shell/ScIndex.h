@@ -9,6 +9,7 @@
 // The white layers and the item box slots are used through these fields everywhere.
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/items/ItemBoxBtn.h"
 
 class SoundSe;
 class SoundBgm;
@@ -19,12 +20,16 @@ class PageMistake;
 class RetryBase;
 class MenuBtn;
 class ScStage;
+class ScEnding;
 class EditingObject;
 class GameMenuPanel;
 class ItemPanel;
 class MessagePanel;
 class PresentationPanel;
 class ScopeBase;
+class TopMenuPanel;
+class SNSManager;
+class TouchPointView;
 
 // The main scene's hub: the singleton every part reaches the shared managers through, the
 // owner of the current page and of the stage being played, the loader of stage scenes and
@@ -48,10 +53,14 @@ public:
     ItemPanel* itemPanel = nullptr;
     MessagePanel* messagePanel = nullptr;
     PresentationPanel* presentationPanel = nullptr;
+    TopMenuPanel* topMenuPanel = nullptr;
+    SNSManager* snsManager = nullptr;
+    // The finger's position, shown only in recording mode.
+    TouchPointView* touchPointView = nullptr;
     // The tutorial's note overlay.
     ScopeBase* scopeBase = nullptr;
     // The five item box slots, index 0 to 4.
-    std::vector<eng::Button*> itemBoxBtns;
+    std::vector<ItemBoxBtn*> itemBoxBtns;
     MenuBtn* menuBtn = nullptr;
     // The refusal cross the item box shows at a drop point.
     eng::GameObject* markCross = nullptr;
@@ -62,12 +71,6 @@ public:
     bool debug_isRecordingVideo = false;
     // Set by the command line before the main scene loads.
     static inline bool recordingRequested = false;
-    // Outside addresses (settings of the main controller).
-    std::string urlReview;
-    std::string urlLine;
-    std::string urlGameApp;
-    std::string urlPrivacyPolicyJa;
-    std::string urlPrivacyPolicyEn;
 
     // Run-time state.
     int playingStage = 0;
@@ -78,6 +81,8 @@ public:
     bool isSceneMoving = false;
     // Set by the loaded stage's root when it is created.
     ScStage* scStage = nullptr;
+    // Set by the ending scene's controller while that scene is loaded.
+    ScEnding* scEnding = nullptr;
     std::function<void()> whiteBaseAction;
     std::function<void()> whiteBaseFrontAction;
     std::function<void()> soundBtnAction;

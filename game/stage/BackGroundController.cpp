@@ -6,6 +6,7 @@
 #include "game/items/MenuBtn.h"
 #include "game/motion/TweenAssistance.h"
 #include "game/pages/PageStageClear.h"
+#include "game/pages/ScEnding.h"
 #include "game/shell/Define.h"
 #include "game/shell/ScIndex.h"
 #include "game/stage/FadeOverlay.h"
@@ -55,6 +56,12 @@ constexpr float kLastGroundHeight = 252;
 ScIndex* Index() { return ScIndex::instance; }
 
 ScStage* Stage() { return ScIndex::instance ? ScIndex::instance->scStage : nullptr; }
+
+// While the ending plays, its scene stands where a stage would.
+ScEnding* Ending() {
+    ScIndex* index = ScIndex::instance;
+    return index && index->currentPage == PageType::Ending ? index->scEnding : nullptr;
+}
 
 void SetLocalY(eng::GameObject* o, float y) {
     if (!o) return;
@@ -121,7 +128,8 @@ float BackGroundController::groundGamePosX() const {
 void BackGroundController::AnimateStageStartPos(float duration, eng::Ease ease) {
     const float half = duration * 0.5f;
     ScStage* stage = Stage();
-    float h = stage ? stage->stageStartY() : 0;
+    ScEnding* ending = Ending();
+    float h = ending ? ending->stageStartY() : stage ? stage->stageStartY() : 0;
     if (backBox) eng::TweenLocalPositionY(backBox, h, half, ease);
     // The layers rise from below one after the other, the ground last.
     float delay = 0;
@@ -137,15 +145,18 @@ void BackGroundController::AnimateStageStartPos(float duration, eng::Ease ease) 
         groundTf->SetLocalPosition(groundTw->startPosition);
         eng::TweenLocalPositionY(&groundTf->gameObject(), groundTw->endPosition.y, half, ease).SetDelay(0.1f);
     }
-    bool ending = Index() && Index()->currentPage == PageType::Ending;
-    if (!ending && stage && stage->useItemBox) TweenItemBoxY(itemBoxGameY, half, ease, 0.2f);
+    bool onEnding = Index() && Index()->currentPage == PageType::Ending;
+    if (!onEnding && stage && stage->useItemBox) TweenItemBoxY(itemBoxGameY, half, ease, 0.2f);
 }
 
 void BackGroundController::AnimateShowStage(float duration) {
     TweenMasterSpeed(0, duration, Ease::OutQuad);
     if (groundTf && groundTw)
         eng::TweenLocalPositionX(&groundTf->gameObject(), groundGamePosX(), duration, Ease::OutQuad);
-    if (ScStage* stage = Stage()) stage->AnimateStageBox(0, duration, Ease::OutQuad);
+    if (ScEnding* ending = Ending())
+        ending->AnimateStageBox(0, duration, Ease::OutQuad);
+    else if (ScStage* stage = Stage())
+        stage->AnimateStageBox(0, duration, Ease::OutQuad);
 }
 
 void BackGroundController::StartStage() {
@@ -303,6 +314,7 @@ eng::Routine BackGroundController::DoEndingEntrance() {
     co_await DoFadeToChapter();
     SwapParts();
     co_await DoBringIn(0.56f, 0.8f);
+    if (ScEnding* ending = Ending()) ending->StartScene();
 }
 
 eng::Routine BackGroundController::DoBringIn(float riseDuration, float riseWait) {

@@ -77,18 +77,20 @@ void ScStage::Start() {
 
 void ScStage::on_btn() {
     ScIndex* index = ScIndex::instance;
-    for (eng::Button* slot : index->itemBoxBtns)
-        if (slot) slot->interactable = true;
+    for (ItemBoxBtn* slot : index->itemBoxBtns)
+        if (slot) slot->on_btn();
     if (index->menuBtn) index->menuBtn->on_btn();
     stageInteractable = true;
 }
 
 void ScStage::off_btn() {
     ScIndex* index = ScIndex::instance;
-    for (eng::Button* slot : index->itemBoxBtns)
-        if (slot) slot->interactable = false;
-    if (index->menuBtn) index->menuBtn->off_btn();
+    // First, so a carry the box cuts short ends with the stage already not interactable: its
+    // drag-end callback can tell that from a release.
     stageInteractable = false;
+    for (ItemBoxBtn* slot : index->itemBoxBtns)
+        if (slot) slot->off_btn();
+    if (index->menuBtn) index->menuBtn->off_btn();
 }
 
 void ScStage::StartScene() {

@@ -87,6 +87,17 @@ Clip Break() { return FinishEffect(WoodCrash(0.85, 16, 0.5, 81), {.fadeOut = 0.0
 
 Clip BreakShort() { return FinishEffect(WoodCrash(0.4, 6, 0.18, 91), {.fadeOut = 0.03}); }
 
+// Plastic giving way under a weight: two bright snaps, a hollow knock of the shell, and a
+// short trickle of ticks as the crack runs on.
+Clip Crack() {
+    Track t = Noise({.seconds = 0.05, .seed = 95, .attack = 0.0003, .decay = 0.006, .cutoffHz = 3600, .q = 2.2});
+    MixInto(t, Tone({.seconds = 0.08, .hz = 1750, .toHz = 1200, .glide = 0.02, .attack = 0.0004, .decay = 0.012}), 0, 0.35);
+    MixInto(t, Noise({.seconds = 0.05, .seed = 96, .attack = 0.0003, .decay = 0.005, .cutoffHz = 2700, .q = 2.0}), 0.032, 0.7);
+    MixInto(t, Tone({.seconds = 0.15, .hz = 520, .toHz = 380, .glide = 0.03, .attack = 0.001, .decay = 0.03}), 0.004, 0.45);
+    MixInto(t, Splinters(5, 0.12, 97), 0.05, 0.5);
+    return FinishEffect(t, {.fadeOut = 0.02});
+}
+
 // A drum skin struck with a little hammer: tom body, skin rattle, and the hammer's wooden knock.
 Clip HitDrumWithHammer() {
     Track t = Tone({.seconds = 0.6, .hz = 215, .toHz = 140, .glide = 0.06, .attack = 0.001, .decay = 0.16});
@@ -167,7 +178,7 @@ Clip BurstPopcorn() {
 void AddImpactRecipes(std::vector<Recipe>& out) {
     out.insert(out.end(), {
         {"pombo_hit_soft", &PomboHitSoft}, {"pombo_hit_hard", &PomboHitHard}, {"jump", &Jump}, {"drop", &Drop},
-        {"dosun", &Dosun}, {"break", &Break}, {"break_short", &BreakShort},
+        {"dosun", &Dosun}, {"break", &Break}, {"break_short", &BreakShort}, {"crack", &Crack},
         {"hit_drum_with_hammer", &HitDrumWithHammer}, {"click", &Click}, {"eat", &Eat}, {"fungus", &Fungus},
         {"supo", &Supo}, {"burst_popcorn", &BurstPopcorn},
     });

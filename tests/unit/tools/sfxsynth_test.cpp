@@ -28,7 +28,7 @@ namespace {
 // Every key the game plays, written out here so that a recipe that goes missing fails the test.
 const std::vector<std::string> kGameKeys = {
     "touch", "retry", "clear", "rewind", "ending", "open", "close", "pombo_hit_soft", "pombo_hit_hard",
-    "top_ball1", "top_ball2", "typing", "click", "jump", "eat", "drop", "break", "break_short", "unlock",
+    "top_ball1", "top_ball2", "typing", "click", "jump", "eat", "drop", "break", "break_short", "crack", "unlock",
     "brush", "grasp", "supo", "dosun", "beep", "car", "fungus", "setFire", "injecting_air", "burst_popcorn",
     "up_imomushi", "btn_number", "bodybuilder", "house_bell", "open_shutter", "camera_shutter",
     "hit_drum_with_hammer", "bgm0"};

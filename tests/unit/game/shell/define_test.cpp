@@ -9,6 +9,7 @@
 #include "engine/core/registry.h"
 #include "engine/platform/services.h"
 #include "game/shell/Enums.h"
+#include "game/shell/Settings.h"
 
 namespace {
 
@@ -25,7 +26,12 @@ const StageCase kCatalogue[] = {
 
 class DefineTest : public testing::Test {
 protected:
-    void SetUp() override { eng::Platform::Install(eng::MakeHeadlessPlatform()); }
+    void SetUp() override {
+        eng::Platform::Install(eng::MakeHeadlessPlatform());
+        // The store links are settings of the game's assets.
+        std::string error;
+        ASSERT_TRUE(Settings::Load(ROLLWICK_SOURCE_ASSETS "/settings.json", &error)) << error;
+    }
     void TearDown() override { eng::Platform::Install(nullptr); }
     static void SetLanguage(const std::string& code) {
         std::string warning;

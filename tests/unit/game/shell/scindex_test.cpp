@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
+#include "game/pages/SNSManager.h"
 
 namespace {
 
@@ -25,7 +26,11 @@ protected:
         m_listener = eng::Events::AddListener([this](double, const std::string& line) {
             if (line.rfind("share", 0) == 0) shares.push_back(line);
         });
-        index = runtime.scenes.CreateScene("Main")->CreateObject("Index")->AddComponent<ScIndex>();
+        // The share links are settings of the game's assets.
+        runtime.assetRoots = {ROLLWICK_SOURCE_ASSETS};
+        eng::GameObject* object = runtime.scenes.CreateScene("Main")->CreateObject("Index");
+        index = object->AddComponent<ScIndex>();
+        index->snsManager = object->AddComponent<SNSManager>();
     }
     void TearDown() override {
         eng::Events::RemoveListener(m_listener);

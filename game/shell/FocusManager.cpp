@@ -1,0 +1,24 @@
+#include "FocusManager.h"
+
+#include "engine/core/registry.h"
+#include "engine/platform/services.h"
+#include "game/items/MessagePanel.h"
+#include "game/items/PresentationPanel.h"
+#include "game/shell/ScIndex.h"
+
+ENG_REGISTER(FocusManager, [](auto&) {});
+
+void FocusManager::OnApplicationFocus(bool hasFocus) {
+    const auto now = eng::Platform::Get().Now();
+    if (!hasFocus) {
+        unfocusDateTime = now;
+        return;
+    }
+    if (unfocusDateTime == std::chrono::system_clock::time_point::min()) return;
+    if (now - unfocusDateTime <= noPRDuration) return;
+    ScIndex* index = ScIndex::instance;
+    if (!index || !index->presentationPanel) return;
+    if (index->currentPage == PageType::Ending) return;
+    if (index->messagePanel && index->messagePanel->isOpen) return;
+    index->presentationPanel->OpenPanel(false);
+}

@@ -1,0 +1,52 @@
+#include "SafeAreaCanvas.h"
+
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+ENG_REGISTER(SafeAreaCanvas, [](auto& t) {
+    t.Field("outBgT", &SafeAreaCanvas::outBgT)
+        .Field("outBgR", &SafeAreaCanvas::outBgR)
+        .Field("outBgB", &SafeAreaCanvas::outBgB)
+        .Field("outBgL", &SafeAreaCanvas::outBgL);
+});
+
+namespace {
+
+void Show(eng::GameObject* filler, bool show) {
+    if (filler) filler->SetActive(show);
+}
+
+}  // namespace
+
+float SafeAreaCanvas::ScaleFor(float r) { return r < kDesignRatio ? r / kDesignRatio : 1.0f; }
+
+void SafeAreaCanvas::Start() {
+    rectTr = GetComponent<eng::RectTransform>();
+    if (!rectTr) {
+        eng::Log::Error(gameObject().Path(), ": SafeAreaCanvas needs a RectTransform on the same object");
+        return;
+    }
+    baseSize = rectTr->size();
+    SetScreen();
+}
+
+void SafeAreaCanvas::SetScreen() {
+    const float r = float(eng::Screen::width()) / float(eng::Screen::height());
+    const bool narrower = r < kDesignRatio;
+    Show(outBgT, narrower);
+    Show(outBgB, narrower);
+    Show(outBgR, !narrower);
+    Show(outBgL, !narrower);
+    const float scale = ScaleFor(r);
+    auto* canvas = GetComponent<eng::Canvas>();
+    if (canvas && canvas->isRootCanvas()) {
+        // A root canvas's transform belongs to the canvas, which refits it every frame.
+        canvas->contentScale = scale;
+        canvas->Fit();
+    } else if (narrower) {
+        transform().SetLocalScale({scale, scale, 1});
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace eng {
+class RectTransform;
+}
+
+// Fits the 9:16 design rectangle into screens of other shapes: narrower screens scale it down
+// to their width and show the top and bottom fillers, wider ones show the side fillers.
+// On a root canvas the canvas keeps its fixed size and takes the scale as its contentScale.
+class SafeAreaCanvas : public eng::Component {
+public:
+    static constexpr float kDesignRatio = 9.0f / 16.0f;
+
+    // Scene-configured, each may be absent: the fillers of the margins.
+    eng::GameObject* outBgT = nullptr;
+    eng::GameObject* outBgR = nullptr;
+    eng::GameObject* outBgB = nullptr;
+    eng::GameObject* outBgL = nullptr;
+
+    eng::RectTransform* rectTr = nullptr;
+    eng::Vec2 baseSize;
+
+    // The rectangle's scale on a screen of width / height r.
+    static float ScaleFor(float r);
+
+    void Start() override;
+    void SetScreen();
+};

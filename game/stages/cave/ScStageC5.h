@@ -1,0 +1,69 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/physics/collision.h"
+#include "game/stage/ScStageBase.h"
+
+class CharaAbcBros4;
+class CollisionSender;
+class HintController;
+class ItemController;
+class ItemObject;
+class ScStage;
+
+// One balloon of the cave's bunch: what floats, and the burst lines shown when it pops.
+struct C5Balloon {
+    static constexpr bool kIsRecord = true;
+    eng::GameObject* main = nullptr;
+    eng::GameObject* line = nullptr;
+    bool isPoped = false;
+};
+
+// Stage C5: three brothers and a watermelon hang from six balloons over a floor with pits.
+// The red pin, carried from the item box, pops every balloon its tip touches. Balloon 0 holds
+// the watermelon, 1 to 3 and 4 to 5 are the two other groups. The stage clears when the melon
+// has struck brother A and exactly one balloon of each group is left; B or C reaching the
+// bottom of his pit, or a melon that strikes nobody, is a mistake.
+class ScStageC5 : public ScStageBase {
+public:
+    std::vector<C5Balloon> balloons;
+    ItemObject* itemPin = nullptr;
+    std::vector<CharaAbcBros4*> abcBrros;
+    CollisionSender* cornerLeft = nullptr;
+
+    ItemController* item = nullptr;
+    HintController* hint = nullptr;
+    eng::RoutineHandle crWaitJudgeClear;
+    eng::RoutineHandle crWaiteMistake;
+    bool hasBrosAHitMelon = false;
+    bool hasCornerHitMelon = false;
+    bool hasCleared = false;
+
+    static constexpr float kJudgeDelay = 0.6f;
+    static constexpr float kMelonWatchSeconds = 5;
+    static constexpr float kMistakeDelay = 0.5f;
+    // The pin's tip, in design pixels from the carried picture's centre.
+    static constexpr float kPinTipOffset = 18;
+
+    void Start() override;
+    void Update() override;
+
+    void PopBalloon(int n);
+    void TouchDebug0(int balloonN);
+    void Timeline_1() {}
+    void JudgeClear();
+    void CollisionEnterCornerLeft(const eng::Collision2D& collision);
+    void CollisionEnterBros(int n, eng::GameObject* other);
+    void WaiteMistake();
+
+private:
+    ScStage* Stage() const;
+    void TestPinTip();
+    void WaitJudgeClear();
+    void KeepBalloonsOffTheLoads();
+    eng::Routine DoWaitJudgeClear();
+    eng::Routine DoPopedBalloon0();
+    eng::Routine DoClear();
+    eng::Routine DoWaiteMistake();
+};
