@@ -154,10 +154,17 @@ std::string ScriptWhere::ToString() const {
 std::vector<std::string> SplitWords(const std::string& line, std::string* error) {
     std::vector<std::string> words;
     std::string current;
-    bool inQuotes = false, any = false;
+    bool inQuotes = false, any = false, escaped = false;
     for (char ch : line) {
-        if (inQuotes) {
-            if (ch == '"') inQuotes = false;
+        if (escaped) {
+            // Inside quotes \" is a quote and \\ a backslash; any other pair stays as written,
+            // so "\"a\nb\"" matches the event line of a shared text a, line break, b.
+            if (ch != '"' && ch != '\\') current += '\\';
+            current += ch;
+            escaped = false;
+        } else if (inQuotes) {
+            if (ch == '\\') escaped = true;
+            else if (ch == '"') inQuotes = false;
             else current += ch;
         } else if (ch == '"') {
             inQuotes = true;

@@ -112,7 +112,12 @@ void ScStageA7::Start() {
     }, {}, true);
 }
 
-void ScStageA7::StageStarted() { StartRoutine(ShowTutorialNote1()); }
+void ScStageA7::StageStarted() {
+    // The car rides the stage in as a kinematic body: dynamic, it would pick up the sliding
+    // road's speed and run on into the hero once the road stops.
+    car->SetBodyType(eng::RigidbodyType2D::Dynamic, true);
+    StartRoutine(ShowTutorialNote1());
+}
 
 void ScStageA7::PomboShowed() {
     if (controller) controller->Animate(1, 0.45f, eng::Ease::OutQuart);
@@ -132,6 +137,7 @@ eng::Routine ScStageA7::ShowTutorialNote1() {
 
 void ScStageA7::TouchTreeBtn() {
     ScStage* stage = Stage();
+    eng::Log::Info("DBGA7 touch tree ", stage && stage->stageInteractable);
     if (!stage || !stage->stageInteractable) return;
     if (!hasAppearedTreeBtn) {
         StartRoutine(DoShakeTree());
@@ -176,6 +182,13 @@ void ScStageA7::UpControlBtn(int) {
 void ScStageA7::FixedUpdate() {
     if (!car || !car->isInWorld()) return;
     const float vx = car->velocity().x;
+    if (isPressingControlBtn || hasFallenCar) {
+        static int n = 0;
+        if (++n % 5 == 0) {
+            auto p = car->gameObject().transform().localPosition();
+            eng::Log::Info("DBGA7 car ", p.x, " ", p.y, " rot ", car->rotation(), " vx ", vx, " w ", car->angularVelocity());
+        }
+    }
     if (isPressingControlBtn && std::fabs(vx) < 3) car->AddForce({-10 * speedScale, 0});
     float z = std::fmod(car->rotation(), 360.0f);
     if (z < 0) z += 360;

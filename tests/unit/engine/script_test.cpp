@@ -77,4 +77,13 @@ TEST(Script, MalformedLinesFailWithFileAndLine) {
     }
 }
 
+TEST(Script, QuotedWordsKeepSpacesHashesAndEscapedQuotes) {
+    std::string error;
+    // A shared text's event line: share "Stage 7 Cleared!\nApp #Rollwick2" LINK
+    auto words = eng::SplitWords(R"(until share "\"Stage 7 Cleared!\nApp #Rollwick2\"" https://x 1 # note)", &error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(words, (std::vector<std::string>{"until", "share", R"("Stage 7 Cleared!\nApp #Rollwick2")", "https://x", "1"}));
+    EXPECT_EQ(eng::SplitWords(R"("a\\b")", &error), (std::vector<std::string>{R"(a\b)"}));
+}
+
 }  // namespace

@@ -64,6 +64,7 @@ protected:
                                              "_" + std::to_string(getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "assets");
+        runtime.assetRoots = {ROLLWICK_SOURCE_ASSETS};
         eng::Prefs::DeleteAll();
         std::string error;
         ASSERT_TRUE(Settings::Load(ROLLWICK_SOURCE_ASSETS "/settings.json", &error)) << error;

@@ -1,0 +1,243 @@
+#include "ScStageC5.h"
+
+#include "CharaAbcBros4.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/motion/tween.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "game/items/HintController.h"
+#include "game/items/ItemController.h"
+#include "game/items/ItemObject.h"
+#include "game/items/MenuBtn.h"
+#include "game/pages/PageMistake.h"
+#include "game/shell/ScIndex.h"
+#include "game/shell/SoundSe.h"
+#include "game/stage/CollisionSender.h"
+#include "game/stage/ScStage.h"
+
+ENG_REGISTER_RECORD(C5Balloon, [](auto& r) {
+    r.Field("main", &C5Balloon::main).Field("line", &C5Balloon::line);
+});
+
+ENG_REGISTER(ScStageC5, [](auto& t) {
+    t.Base("ScStageBase")
+        .Field("balloons", &ScStageC5::balloons)
+        .Field("itemPin", &ScStageC5::itemPin)
+        .Field("abcBrros", &ScStageC5::abcBrros)
+        .Field("cornerLeft", &ScStageC5::cornerLeft)
+        .Handler("TouchDebug0", &ScStageC5::TouchDebug0)
+        .Handler("Timeline_1", &ScStageC5::Timeline_1);
+});
+
+namespace {
+
+const Word kHintPin{
+    "What happens when you put \na red pin near a balloon?",
+    "赤いピンを\n風船に近づけると・・",
+    "把紅色圖釘\n靠近氣球的話・・",
+    "¿Qué pasa si acercas \nun alfiler rojo \na un globo?",
+    "빨간 핀을\n풍선에 가까이 대면・・",
+};
+const Word kHintMelonFirst{
+    "It is important to drop \nthe watermelon \nbefore dropping the person \nin the B outfit.",
+    "Bの人を落とす前に\nスイカを落とそう！",
+    "在讓B的人掉下去之前\n先讓西瓜掉下去吧！",
+    "Es importante dejar caer \nla sandía \nantes de dejar caer \na la persona con la B.",
+    "B 옷을 입은 사람을\n떨어뜨리기 전에\n수박을 먼저 떨어뜨리자!",
+};
+
+bool IsAnyOf(const std::string& name, const char* a, const char* b) { return name == a || name == b; }
+
+}  // namespace
+
+ScStage* ScStageC5::Stage() const { return GetComponent<ScStage>(); }
+
+void ScStageC5::Start() {
+    item = GetComponent<ItemController>();
+    hint = GetComponent<HintController>();
+    if (!item || !hint) {
+        eng::Log::Error("ScStageC5 on ", gameObject().Path(), ": the stage root needs ItemController and HintController");
+        return;
+    }
+    hint->AddHint(kHintPin);
+    hint->AddHint(kHintMelonFirst);
+    for (C5Balloon& balloon : balloons) {
+        if (!balloon.main) eng::Log::Error("ScStageC5 on ", gameObject().Path(), ": a balloon has no main object");
+        if (balloon.line) balloon.line->SetActive(false);
+    }
+    if (cornerLeft) cornerLeft->collisionEnterAction = [this](const eng::Collision2D& c) { CollisionEnterCornerLeft(c); };
+    for (size_t n = 0; n < abcBrros.size(); ++n) {
+        if (!abcBrros[n]) continue;
+        abcBrros[n]->collisionEnterAction = [this, n](eng::GameObject* other) { CollisionEnterBros(int(n), other); };
+    }
+    item->touchAction = [](ItemObject*) {};
+    KeepBalloonsOffTheLoads();
+}
+
+// The balloons press only against the cave's roof: a falling melon or brother passes in front
+// of them instead of resting on one, and the hero rolls under the strings.
+void ScStageC5::KeepBalloonsOffTheLoads() {
+    std::vector<eng::Collider2D*> loads;
+    auto collect = [&loads](eng::GameObject* object) {
+        if (!object) return;
+        for (eng::Collider2D* c : object->GetComponentsInChildren<eng::Collider2D>(true)) loads.push_back(c);
+    };
+    for (CharaAbcBros4* bros : abcBrros) collect(bros ? &bros->gameObject() : nullptr);
+    if (ScStage* stage = Stage()) collect(stage->pombo);
+    for (C5Balloon& balloon : balloons) {
+        if (!balloon.main) continue;
+        for (eng::DistanceJoint2D* joint : balloon.main->GetComponents<eng::DistanceJoint2D>()) {
+            if (joint->connectedBody) collect(&joint->connectedBody->gameObject());
+        }
+    }
+    std::vector<eng::Collider2D*> bunch;
+    for (C5Balloon& balloon : balloons) {
+        if (balloon.main) for (eng::Collider2D* c : balloon.main->GetComponents<eng::Collider2D>()) bunch.push_back(c);
+    }
+    // Nor do they jostle each other: two that touch would squeeze one down off the roof.
+    for (size_t i = 0; i < bunch.size(); ++i) {
+        for (eng::Collider2D* load : loads) eng::Physics2D::IgnoreCollision(*bunch[i], *load);
+        for (size_t j = i + 1; j < bunch.size(); ++j) eng::Physics2D::IgnoreCollision(*bunch[i], *bunch[j]);
+    }
+}
+
+void ScStageC5::Update() {
+    // A drag the clear or a mistake cut short leaves the controller's picture frozen where it
+    // was; the tip must not go on popping balloons from there.
+    ScStage* stage = Stage();
+    if (!item || !stage || !stage->stageInteractable) return;
+    TestPinTip();
+}
+
+void ScStageC5::TestPinTip() {
+    ItemObject* carried = item->isDraging ? item->dragingItemObj() : nullptr;
+    if (!carried || carried->itemType != ItemType::Pin0 || !item->dragingImg) return;
+    eng::Camera* camera = eng::Camera::main();
+    if (!camera) return;
+    const float tip = kPinTipOffset * eng::Screen::DesignScale();
+    const eng::Vec2 picture = item->dragingImg->LocalToScreen({0, 0});
+    const eng::Camera::Ray ray = camera->ScreenPointToRay({picture.x - tip, picture.y - tip});
+    // Every collider under the tip counts: a string or a brother in front must not shield a balloon.
+    // The orthographic camera's ray has no sideways part, so the cast is a test of the point.
+    for (eng::Collider2D* hit : eng::Physics2D::OverlapPointAll({ray.origin.x, ray.origin.y})) {
+        eng::GameObject* hitObject = &hit->gameObject();
+        for (size_t n = 0; n < balloons.size(); ++n) {
+            if (balloons[n].main == hitObject && !balloons[n].isPoped) PopBalloon(int(n));
+        }
+    }
+}
+
+void ScStageC5::PopBalloon(int n) {
+    if (n < 0 || size_t(n) >= balloons.size() || balloons[size_t(n)].isPoped || !balloons[size_t(n)].main) return;
+    C5Balloon& balloon = balloons[size_t(n)];
+    hint->Pass(0, true);
+    ScIndex::instance->se->PlaySe("burst_popcorn", 1);
+
+    eng::GameObject* main = balloon.main;
+    for (eng::SpriteRenderer* sprite : main->GetComponentsInChildren<eng::SpriteRenderer>()) {
+        if (!balloon.line || !sprite->gameObject().transform().IsChildOf(&balloon.line->transform())) sprite->SetEnabled(false);
+    }
+    for (eng::Collider2D* collider : main->GetComponents<eng::Collider2D>()) collider->SetEnabled(false);
+    if (auto* body = main->GetComponent<eng::Rigidbody2D>()) body->SetBodyType(eng::RigidbodyType2D::Kinematic, true);
+    // The load drops the moment the balloon bursts, not when its scraps vanish.
+    for (eng::Joint2D* joint : main->GetComponents<eng::Joint2D>()) joint->SetEnabled(false);
+
+    if (balloon.line) {
+        eng::GameObject* line = balloon.line;
+        line->SetActive(true);
+        line->transform().SetLocalScale({0.5f, 0.5f, 1});
+        eng::TweenScale(line, 3.0f, 0.15f, eng::Ease::OutQuart);
+        if (auto* lineSprite = line->GetComponent<eng::SpriteRenderer>()) {
+            lineSprite->color.a = 1;
+            eng::TweenAlpha([lineSprite] { return lineSprite->color; }, [lineSprite](eng::Color c) { lineSprite->color = c; },
+                            0, 0.15f, eng::Ease::InSine)
+                .SetLink(line)
+                .OnComplete([main] { main->SetActive(false); });
+        } else {
+            main->SetActive(false);
+        }
+    } else {
+        main->SetActive(false);
+    }
+
+    if (n == 0) StartRoutine(DoPopedBalloon0());
+    balloon.isPoped = true;
+    WaitJudgeClear();
+}
+
+void ScStageC5::TouchDebug0(int balloonN) { PopBalloon(balloonN); }
+
+void ScStageC5::WaitJudgeClear() {
+    StopRoutine(crWaitJudgeClear);
+    crWaitJudgeClear = StartRoutine(DoWaitJudgeClear());
+}
+
+eng::Routine ScStageC5::DoWaitJudgeClear() {
+    co_await eng::Wait(kJudgeDelay);
+    JudgeClear();
+}
+
+void ScStageC5::JudgeClear() {
+    // A mistake already on its way wins: the stage never clears behind the mistake page.
+    if (hasCleared || bool(crWaiteMistake) || balloons.size() < 6) return;
+    auto kept = [this](size_t from, size_t to) {
+        int count = 0;
+        for (size_t i = from; i <= to; ++i) count += balloons[i].isPoped ? 0 : 1;
+        return count;
+    };
+    if (kept(1, 3) != 1 || !hasBrosAHitMelon || kept(4, 5) != 1) return;
+    hasCleared = true;
+    StopRoutine(crWaitJudgeClear);
+    StartRoutine(DoClear());
+}
+
+eng::Routine ScStageC5::DoClear() {
+    Stage()->off_btn();
+    co_await eng::NextFrame();
+    Stage()->SetStageClear({}, 0.5f);
+}
+
+eng::Routine ScStageC5::DoPopedBalloon0() {
+    MenuBtn* menuBtn = ScIndex::instance->menuBtn;
+    if (menuBtn) menuBtn->off_btn();
+    co_await eng::Wait(kMelonWatchSeconds);
+    if (!hasBrosAHitMelon && !hasCornerHitMelon) {
+        WaiteMistake();
+    } else if (!hasCleared && !bool(crWaiteMistake) && menuBtn) {
+        menuBtn->on_btn();
+    }
+}
+
+void ScStageC5::CollisionEnterCornerLeft(const eng::Collision2D& collision) {
+    if (collision.gameObject && collision.gameObject->name() == "watermelon") hasCornerHitMelon = true;
+}
+
+void ScStageC5::CollisionEnterBros(int n, eng::GameObject* other) {
+    if (!other) return;
+    const std::string& name = other->name();
+    if (n == 0 && name == "watermelon") {
+        hasBrosAHitMelon = true;
+        JudgeClear();
+    } else if ((n == 1 && IsAnyOf(name, "holeB_0", "holeB_1")) || (n == 2 && IsAnyOf(name, "holeC_0", "holeC_1"))) {
+        WaiteMistake();
+    }
+}
+
+void ScStageC5::WaiteMistake() {
+    // Once the hero is on its way out, a brother still settling into his pit changes nothing.
+    if (crWaiteMistake || hasCleared) return;
+    crWaiteMistake = StartRoutine(DoWaiteMistake());
+}
+
+eng::Routine ScStageC5::DoWaiteMistake() {
+    Stage()->off_btn();
+    co_await eng::Wait(kMistakeDelay);
+    ScIndex::instance->pageMistake->ShowPage();
+}

@@ -1,0 +1,144 @@
+#include "ScStageB1.h"
+
+#include "CharaGymnast4.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/items/HintController.h"
+#include "game/items/ItemController.h"
+#include "game/items/ItemObject.h"
+#include "game/shell/ScIndex.h"
+#include "game/shell/SoundSe.h"
+#include "game/stage/CharaPombo.h"
+#include "game/stage/ScStage.h"
+
+ENG_REGISTER(ScStageB1, [](auto& t) {
+    t.Base("ScStageBase")
+        .Field("dropBalls", &ScStageB1::dropBalls)
+        .Field("itemBalls", &ScStageB1::itemBalls)
+        .Field("ballSps", &ScStageB1::ballSps)
+        .Field("gymnast", &ScStageB1::gymnast)
+        .Handler("TouchItemBall", &ScStageB1::TouchItemBall)
+        .Handler("TouchFukidashiBall", &ScStageB1::TouchFukidashiBall);
+});
+
+namespace {
+
+const Word kHintCircle{
+    "What if I put a colored ball \ninside a white painted circle?",
+    "白で描かれたマルの中に\nカラーボールを置いてみると？",
+    "如果把彩色球\n放進白色的圓圈裡呢？",
+    "¿Y si pongo una pelota de color \ndentro de un círculo blanco?",
+    "하얀 동그라미 안에\n컬러 볼을 놓아 보면?",
+};
+const Word kHintSideways{
+    "Maybe we can get \npeople to turn sideways.",
+    "人が横向きになるように\nするといいかもしれない…",
+    "也許可以讓人\n變成橫向的姿勢…",
+    "Quizás podamos hacer \nque la persona se ponga de lado.",
+    "사람이 옆으로 눕게\n하면 좋을지도 몰라…",
+};
+
+constexpr ItemType kBallTypes[] = {ItemType::Ball0, ItemType::Ball1, ItemType::Ball2, ItemType::Ball3};
+
+bool Interactable() {
+    return ScIndex::instance && ScIndex::instance->scStage && ScIndex::instance->scStage->stageInteractable;
+}
+
+eng::Vec3 WorldPos(const eng::GameObject& object) { return object.transform().position(); }
+
+}  // namespace
+
+int ScStageB1::GetBallNum(ItemType itemType) {
+    switch (itemType) {
+        case ItemType::Ball1: return 1;
+        case ItemType::Ball2: return 2;
+        case ItemType::Ball3: return 3;
+        default: return 0;
+    }
+}
+
+int ScStageB1::GetBallNum(const eng::SpriteRef& sprite) const {
+    for (size_t i = 0; i < ballSps.size(); ++i)
+        if (ballSps[i] == sprite) return int(i);
+    return 0;
+}
+
+eng::GameObject* ScStageB1::Circle(int n) const {
+    eng::Transform* parent = dropBalls[size_t(n)]->transform().parent();
+    return parent ? &parent->gameObject() : &dropBalls[size_t(n)]->gameObject();
+}
+
+void ScStageB1::Start() {
+    auto* stage = GetComponent<ScStage>();
+    item = GetComponent<ItemController>();
+    hint = GetComponent<HintController>();
+    if (!stage || !item || !hint || !gymnast || dropBalls.size() != 4 || itemBalls.size() != 4 || ballSps.size() != 4) {
+        eng::Log::Error("ScStageB1 on ", gameObject().Path(),
+                        ": needs ScStage, ItemController, HintController, the gymnast and 4 dropBalls, itemBalls and ballSps");
+        return;
+    }
+    hint->AddHint(kHintCircle);
+    hint->AddHint(kHintSideways);
+    for (eng::SpriteRenderer* ball : dropBalls) ball->SetEnabled(false);
+    if (stage->pombo)
+        if (auto* pombo = stage->pombo->GetComponent<CharaPombo>())
+            pombo->collisionEnterAction = [this](eng::GameObject* other) { CollisionEnterPombo(other); };
+    gymnast->Init([this] { JudgeClear(); });
+    item->touchAction = [this](ItemObject* itemObj) { TouchItem(itemObj); };
+    // The circles take every ball for the whole stage: a drop on a full circle swaps the balls.
+    for (int circle = 0; circle < 4; ++circle)
+        for (ItemType type : kBallTypes)
+            item->AddAction(Circle(circle), type, [this, circle, type] { DropItem(circle, type); });
+}
+
+void ScStageB1::TouchItemBall(int ballN) {
+    if (!Interactable() || ballN < 0 || ballN >= int(itemBalls.size())) return;
+    ItemObject* ball = itemBalls[size_t(ballN)];
+    if (!hasGottenBall) {
+        hasGottenBall = true;
+        item->touch_item(ball);
+        return;
+    }
+    item->QuickAddItem(ball, WorldPos(ball->gameObject()), 0);
+    ball->gameObject().SetActive(false);
+}
+
+void ScStageB1::DropItem(int fukidashiN, ItemType itemType) {
+    hint->Pass(0, true);
+    eng::SpriteRenderer* shown = dropBalls[size_t(fukidashiN)];
+    if (shown->enabled())
+        item->QuickAddItem(itemBalls[size_t(GetBallNum(shown->sprite))], WorldPos(*Circle(fukidashiN)), 0);
+    shown->sprite = ballSps[size_t(GetBallNum(itemType))];
+    shown->SetEnabled(true);
+    gymnast->ChangeTarget(fukidashiN, GetBallNum(shown->sprite));
+}
+
+void ScStageB1::TouchFukidashiBall(int ballN) {
+    if (!Interactable() || ballN < 0 || ballN >= int(dropBalls.size())) return;
+    eng::SpriteRenderer* shown = dropBalls[size_t(ballN)];
+    if (!shown->enabled()) return;
+    item->QuickAddItem(itemBalls[size_t(GetBallNum(shown->sprite))], WorldPos(*Circle(ballN)), 0);
+    shown->SetEnabled(false);
+    gymnast->RemoveTarget(ballN);
+}
+
+void ScStageB1::JudgeClear() {
+    if (hasCleared) return;
+    hasCleared = true;
+    StartRoutine(DoClear());
+}
+
+eng::Routine ScStageB1::DoClear() {
+    ScStage* stage = ScIndex::instance->scStage;
+    stage->off_btn();
+    co_await eng::Wait(0.5f);
+    stage->SetStageClear({}, 0);
+}
+
+void ScStageB1::CollisionEnterPombo(eng::GameObject* collisionObj) {
+    if (!collisionObj || collisionObj->tag() != "CharaA" || hasHitGymnast) return;
+    hasHitGymnast = true;
+    ScIndex::instance->se->PlaySe("pombo_hit_soft", 0.6f);
+    gymnast->AnimationHit();
+}
