@@ -1,7 +1,5 @@
 // The road's two waits a player feels: from launch to a top page that takes a tap, and the
 // load of a stage scene when a ball is tapped.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <fcntl.h>
 
 #include <cstdio>
@@ -64,21 +62,8 @@ void ProcessToTop() {
     std::ofstream(script) << "pref experiencedNum 1\nuntil page Top 2\n";
     std::vector<std::string> args = {exe.string(), "--headless", "--quiet", "--draw-every-frame", "--script",
                                      script.string(), "--fresh-data-dir", (work / "data").string()};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     int failures = 0;
-    const double ms = bench::MedianMs(7, [&] {
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) < 0 ||
-            !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            ++failures;
-    });
-    posix_spawn_file_actions_destroy(&quiet);
+    const double ms = bench::MedianProcessMs(args, 7, &failures);
     fs::remove_all(work, ec);
     if (failures) std::printf("process start-up: %d of 7 runs failed\n", failures);
     std::printf("process start-up, rollwick --headless to its first drawn top page and exit: %.1f ms median "
