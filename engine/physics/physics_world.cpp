@@ -182,7 +182,8 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 }
 
 void PhysicsWorld::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
-    auto key = std::minmax(&a, &b);
+    // By value: std::minmax hands back references to its arguments, here temporaries.
+    const std::pair<const Collider2D*, const Collider2D*> key = std::minmax(&a, &b);
     if (ignore) m_ignoredPairs.insert(key);
     else m_ignoredPairs.erase(key);
     for (const Collider2D* c : {&a, &b})

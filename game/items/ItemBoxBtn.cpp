@@ -136,7 +136,9 @@ void ItemBoxBtn::SetInit() {
 }
 
 void ItemBoxBtn::SetEmpty() {
-    EndCarry();
+    // The stage is going away with its controller: nothing of it is told about the carry.
+    m_carrying = false;
+    isDraging = false;
     StopRoutine(m_possess);
     if (img) img->sprite = eng::SpriteRef();
     if (dragImg) dragImg->sprite = eng::SpriteRef();

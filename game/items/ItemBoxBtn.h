@@ -44,7 +44,8 @@ public:
 
     // Both pictures hidden, the button not interactable.
     void SetInit();
-    // When a stage unloads: no pictures left, as at the start.
+    // When a stage unloads: no pictures left, as at the start; a carry in progress is dropped
+    // without telling the stage that is going away.
     void SetEmpty();
     void on_btn();
     // A carry in progress ends at once, for the controller too (see EndCarry).

@@ -15,10 +15,21 @@ float SafeAreaCamera::SizeFactor(float screenWidth, float screenHeight) {
 }
 
 void SafeAreaCamera::Start() {
-    auto* camera = GetComponent<eng::Camera>();
-    if (!camera) {
+    m_camera = GetComponent<eng::Camera>();
+    if (!m_camera) {
         eng::Log::Error(gameObject().Path(), ": SafeAreaCamera needs a Camera on the same object");
         return;
     }
-    camera->orthographicSize *= SizeFactor(float(eng::Screen::width()), float(eng::Screen::height()));
+    m_baseSize = m_camera->orthographicSize;
+    Fit();
+}
+
+void SafeAreaCamera::LateUpdate() {
+    if (m_camera && (eng::Screen::width() != m_fittedWidth || eng::Screen::height() != m_fittedHeight)) Fit();
+}
+
+void SafeAreaCamera::Fit() {
+    m_fittedWidth = eng::Screen::width();
+    m_fittedHeight = eng::Screen::height();
+    m_camera->orthographicSize = m_baseSize * SizeFactor(float(m_fittedWidth), float(m_fittedHeight));
 }

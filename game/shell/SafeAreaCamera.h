@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/core/component.h"
 
+namespace eng {
+class Camera;
+}
+
 // Keeps the whole design width in view on screens taller than 9:16: the camera then sees
 // more above and below. Wider screens keep the camera as it is.
 class SafeAreaCamera : public eng::Component {
@@ -12,4 +16,12 @@ public:
     static float SizeFactor(float screenWidth, float screenHeight);
 
     void Start() override;
+    // A desktop window can change shape while the game runs: fit again when it does.
+    void LateUpdate() override;
+
+private:
+    void Fit();
+    eng::Camera* m_camera = nullptr;
+    float m_baseSize = 0;
+    int m_fittedWidth = 0, m_fittedHeight = 0;
 };

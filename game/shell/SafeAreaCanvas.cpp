@@ -30,10 +30,17 @@ void SafeAreaCanvas::Start() {
         return;
     }
     baseSize = rectTr->size();
+    m_baseScale = transform().localScale();
     SetScreen();
 }
 
+void SafeAreaCanvas::LateUpdate() {
+    if (rectTr && (eng::Screen::width() != m_fittedWidth || eng::Screen::height() != m_fittedHeight)) SetScreen();
+}
+
 void SafeAreaCanvas::SetScreen() {
+    m_fittedWidth = eng::Screen::width();
+    m_fittedHeight = eng::Screen::height();
     const float r = float(eng::Screen::width()) / float(eng::Screen::height());
     const bool narrower = r < kDesignRatio;
     Show(outBgT, narrower);
@@ -46,7 +53,7 @@ void SafeAreaCanvas::SetScreen() {
         // A root canvas's transform belongs to the canvas, which refits it every frame.
         canvas->contentScale = scale;
         canvas->Fit();
-    } else if (narrower) {
-        transform().SetLocalScale({scale, scale, 1});
+    } else {
+        transform().SetLocalScale({m_baseScale.x * scale, m_baseScale.y * scale, m_baseScale.z});
     }
 }

@@ -26,5 +26,11 @@ public:
     static float ScaleFor(float r);
 
     void Start() override;
+    // A desktop window can change shape while the game runs: fit again when it does.
+    void LateUpdate() override;
     void SetScreen();
+
+private:
+    int m_fittedWidth = 0, m_fittedHeight = 0;
+    eng::Vec3 m_baseScale{1, 1, 1};
 };

@@ -1,6 +1,7 @@
 // svgcook: turns SVG art into the texture pages and manifest the game loads.
 //   svgcook cook SVG REL OUTDIR FRAGMENT    one file: pages into OUTDIR, its manifest part into FRAGMENT
 //   svgcook merge MANIFEST FRAGMENT...      joins the parts into the manifest
+//   svgcook render SVG PNG                  the whole document as one picture, at its own size
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "cook.h"
+#include "raster.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -67,5 +69,15 @@ int main(int argc, char** argv) {
         if (!WriteJson(args[1], manifest, &error)) return Fail(error);
         return 0;
     }
-    return Fail("usage: svgcook cook SVG REL OUTDIR FRAGMENT | svgcook merge MANIFEST FRAGMENT...");
+    if (args.size() == 3 && args[0] == "render") {
+        svgcook::SvgDocument doc;
+        svgcook::Box box;
+        if (!doc.Load(args[1], &error)) return Fail(error);
+        if (!doc.Size(box.w, box.h)) return Fail(args[1] + ": the document declares no width and height");
+        svgcook::Image image;
+        if (!doc.Render("", box, 1, image, &error)) return Fail(error);
+        if (!svgcook::WritePng(args[2], image, &error)) return Fail(error);
+        return 0;
+    }
+    return Fail("usage: svgcook cook SVG REL OUTDIR FRAGMENT | svgcook merge MANIFEST FRAGMENT... | svgcook render SVG PNG");
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/registry.h"
-#include "engine/physics/joints.h"
 #include "engine/render/sprite_renderer.h"
 
 ENG_REGISTER(C5BalloonString, [](auto& t) {
@@ -17,9 +16,9 @@ ENG_REGISTER(C5BalloonString, [](auto& t) {
 void C5BalloonString::LateUpdate() {
     eng::SpriteRenderer* sprite = GetComponent<eng::SpriteRenderer>();
     if (!sprite) return;
-    // A burst balloon lets go of its string at once: its joint is off from that moment.
-    const eng::Joint2D* joint = balloon ? balloon->GetComponent<eng::Joint2D>() : nullptr;
-    const bool holding = balloon && load && balloon->activeInHierarchy() && (!joint || joint->enabled());
+    // A burst balloon lets go of its string at once: its own picture is off from that moment.
+    const eng::SpriteRenderer* skin = balloon ? balloon->GetComponent<eng::SpriteRenderer>() : nullptr;
+    const bool holding = load && skin && skin->isActiveAndEnabled();
     sprite->SetEnabled(holding);
     if (!holding) return;
 

@@ -1,5 +1,6 @@
 #include "ScStageC5.h"
 
+#include "C5HoldUntilPlay.h"
 #include "CharaAbcBros4.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -78,6 +80,15 @@ void ScStageC5::Start() {
         abcBrros[n]->collisionEnterAction = [this, n](eng::GameObject* other) { CollisionEnterBros(int(n), other); };
     }
     item->touchAction = [](ItemObject*) {};
+}
+
+// The stage box is hidden and shown again on its way in, which makes its colliders anew; the
+// bunch is set loose, and told what not to touch, once the stage takes input.
+void ScStageC5::ReleaseBunch() {
+    m_released = true;
+    if (ScStage* stage = Stage(); stage && stage->stageBox) {
+        for (C5HoldUntilPlay* hold : stage->stageBox->GetComponentsInChildren<C5HoldUntilPlay>(true)) hold->Release();
+    }
     KeepBalloonsOffTheLoads();
 }
 
@@ -106,6 +117,7 @@ void ScStageC5::KeepBalloonsOffTheLoads() {
         for (eng::Collider2D* load : loads) eng::Physics2D::IgnoreCollision(*bunch[i], *load);
         for (size_t j = i + 1; j < bunch.size(); ++j) eng::Physics2D::IgnoreCollision(*bunch[i], *bunch[j]);
     }
+    eng::Log::Info("DBG keep ", bunch.size(), " ", loads.size(), " ", bunch.size() > 1 ? eng::PhysicsWorld::Current()->GetIgnoreCollision(*bunch[0], *bunch[1]) : false);
 }
 
 void ScStageC5::Update() {
@@ -113,6 +125,8 @@ void ScStageC5::Update() {
     // was; the tip must not go on popping balloons from there.
     ScStage* stage = Stage();
     if (!item || !stage || !stage->stageInteractable) return;
+    if (!m_released) ReleaseBunch();
+    if (balloons[0].main && balloons[1].main) { auto* a = balloons[0].main->GetComponent<eng::Collider2D>(); auto* b = balloons[1].main->GetComponent<eng::Collider2D>(); if (a && b) eng::Log::Info("DBG ign ", eng::PhysicsWorld::Current()->GetIgnoreCollision(*a, *b), " x1=", balloons[1].main->transform().position().x); }
     TestPinTip();
 }
 

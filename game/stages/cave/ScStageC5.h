@@ -61,9 +61,12 @@ private:
     ScStage* Stage() const;
     void TestPinTip();
     void WaitJudgeClear();
+    void ReleaseBunch();
     void KeepBalloonsOffTheLoads();
     eng::Routine DoWaitJudgeClear();
     eng::Routine DoPopedBalloon0();
     eng::Routine DoClear();
     eng::Routine DoWaiteMistake();
+
+    bool m_released = false;
 };

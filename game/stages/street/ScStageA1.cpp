@@ -116,7 +116,7 @@ void ScStageA1::SetDishTarget(bool wide) {
 void ScStageA1::CollisionEnterPombo(eng::GameObject* collisionObj) {
     if (!collisionObj || collisionObj->name() != "backCollider" || hasHitGymnast) return;
     hasHitGymnast = true;
-    ScIndex::instance->se->PlaySe("pombo_hit_soft", 0.6f);
+    if (SoundSe* se = ScIndex::instance->se) se->PlaySe("pombo_hit_soft", 0.6f);
     if (gymnast) gymnast->AnimationHit();
 }
 
@@ -145,7 +145,7 @@ void ScStageA1::HideTutorialNote2() {
 }
 
 eng::Routine ScStageA1::DoAnimTutorialNote2() {
-    ScIndex::instance->bgm->PlayBgm("bgm0");
+    if (SoundBgm* bgm = ScIndex::instance->bgm) bgm->PlayBgm("bgm0");
     Common::SetExperiencedNum(2);
     SetActive(tutorialNote2, true);
     TweenAssistance* hand = tutorialNote2_hand;

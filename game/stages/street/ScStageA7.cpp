@@ -81,7 +81,7 @@ void ScStageA7::Start() {
                        "얻은 버튼을\n리모컨에\n달아 보면 어떨까요?"));
     hint->AddHint(Word("Press the buttons \non the controller \nto move the car backwards!",
                        "コントローラーに付けた\nボタンを押して\n車をうしろに動かそう！", "按下遙控器上的按鈕\n讓車子往後開吧！",
-                       "¡Pulsa los botones \ndel control remoto \npara mover el coche \nhacia atrás!",
+                       "¡Pulsa los botones \ndel control remoto para \nmover el coche hacia atrás!",
                        "리모컨에 단 버튼을\n눌러서 자동차를\n뒤로 움직여 보세요!"));
 
     Show(tutorialNote1, false);
@@ -123,7 +123,12 @@ void ScStageA7::PomboShowed() {
     if (controller) controller->Animate(1, 0.45f, eng::Ease::OutQuart);
 }
 
-void ScStageA7::StageClearGoal() { Show(tutorialNote1, false); }
+void ScStageA7::StageClearGoal() {
+    Show(tutorialNote1, false);
+    // The stage slides out now: a dynamic car would be dragged along by the moving road and
+    // tossed out of the gap on the way.
+    if (car) car->SetBodyType(eng::RigidbodyType2D::Kinematic, true);
+}
 
 eng::Routine ScStageA7::ShowTutorialNote1() {
     if (Common::hasShown_gameMenu || !tutorialNote1) co_return;
@@ -137,7 +142,6 @@ eng::Routine ScStageA7::ShowTutorialNote1() {
 
 void ScStageA7::TouchTreeBtn() {
     ScStage* stage = Stage();
-    eng::Log::Info("DBGA7 touch tree ", stage && stage->stageInteractable);
     if (!stage || !stage->stageInteractable) return;
     if (!hasAppearedTreeBtn) {
         StartRoutine(DoShakeTree());
@@ -182,13 +186,6 @@ void ScStageA7::UpControlBtn(int) {
 void ScStageA7::FixedUpdate() {
     if (!car || !car->isInWorld()) return;
     const float vx = car->velocity().x;
-    if (isPressingControlBtn || hasFallenCar) {
-        static int n = 0;
-        if (++n % 5 == 0) {
-            auto p = car->gameObject().transform().localPosition();
-            eng::Log::Info("DBGA7 car ", p.x, " ", p.y, " rot ", car->rotation(), " vx ", vx, " w ", car->angularVelocity());
-        }
-    }
     if (isPressingControlBtn && std::fabs(vx) < 3) car->AddForce({-10 * speedScale, 0});
     float z = std::fmod(car->rotation(), 360.0f);
     if (z < 0) z += 360;

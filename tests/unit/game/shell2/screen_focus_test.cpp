@@ -94,6 +94,21 @@ TEST_F(SafeAreaScene, TabletKeepsTheCameraAndShowsTheSideFillers) {
     EXPECT_NEAR(rect->LocalToScreen({-540, 0}).x, (1536 - 1080 * 2048.0f / 1920.0f) / 2, 0.5f);
 }
 
+TEST_F(SafeAreaScene, AWindowThatChangesShapeIsFittedAgain) {
+    Start(1080, 1920);
+    EXPECT_NEAR(camera->orthographicSize, 9.6f, 1e-4f);
+    eng::Screen::Set(1080, 2400);
+    runtime.Frame(eng::kHeadlessFrame);
+    EXPECT_NEAR(camera->orthographicSize, 12.0f, 1e-4f);
+    EXPECT_NEAR(canvas->contentScale, 0.8f, 1e-4f);
+    EXPECT_TRUE(safe->outBgT->activeSelf());
+    eng::Screen::Set(540, 960);
+    runtime.Frame(eng::kHeadlessFrame);
+    EXPECT_NEAR(camera->orthographicSize, 9.6f, 1e-4f);
+    EXPECT_NEAR(canvas->scaleFactor(), 0.5f, 1e-4f);
+    EXPECT_FALSE(safe->outBgT->activeSelf());
+}
+
 // A platform whose clock the test moves.
 class ClockPlatform final : public eng::Platform {
 public:

@@ -1,0 +1,46 @@
+#include "itembox_rig.h"
+
+namespace {
+
+using ItemBoxBackKey = ItemBoxRig;
+
+// The back key closes the topmost panel first: a message over everything, then an enlarged
+// item, and only then does the page act (on the title page it quits), even during a stage's
+// entrance, when the page itself ignores the key.
+TEST_F(ItemBoxBackKey, ClosesTheTopmostPanelFirst) {
+    struct Case {
+        const char* name;
+        bool message, itemPanel, sceneMoving;
+        bool messageAfter, itemPanelAfter, quits;
+    };
+    const Case cases[] = {
+        {"message over the item panel", true, true, false, false, true, false},
+        {"item panel", false, true, false, false, false, false},
+        {"item panel during an entrance", false, true, true, false, false, false},
+        {"message during an entrance", true, false, true, false, false, false},
+        {"nothing open during an entrance", false, false, true, false, false, false},
+        {"nothing open", false, false, false, false, false, true},
+    };
+    Give(0, "Key0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Platform::Install(eng::MakeHeadlessPlatform());
+        index->currentPage = PageType::Top;
+        index->isSceneMoving = c.sceneMoving;
+        if (c.itemPanel) index->itemPanel->OpenItemPanel(0);
+        Run(0.3);
+        if (c.message) index->messagePanel->OpenPanel("It's full of items!");
+        Run(0.3);
+        index->call_back();
+        Run(0.3);
+        EXPECT_EQ(index->messagePanel->isOpen, c.messageAfter);
+        EXPECT_EQ(index->itemPanel->isOpen, c.itemPanelAfter);
+        EXPECT_EQ(eng::Platform::Get().quitRequested(), c.quits);
+        // Whatever stayed open goes before the next case.
+        index->call_back();
+        Run(0.3);
+        ASSERT_FALSE(index->itemPanel->isOpen);
+    }
+}
+
+}  // namespace
