@@ -1,6 +1,7 @@
 # Writes assets/sprites/stages/B1/b1.svg: the props of stage B1 -- the climbing wall and its
 # painted spots, the four balls, the limb sign with its white circles, a stump, a tree, a bush.
-import os
+import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sprite_sheet import write_sheet
 
 W = 4
 WOOD, WOOD_L, WOOD_D, WOOD_H = "#d9a066", "#a8703d", "#c48a52", "#ecc08a"
@@ -87,22 +88,6 @@ part("bush", f'''<path d="M-80,0 C-96,-30 -76,-66 -44,-60 C-40,-96 10,-106 24,-7
       fill="{LEAF}" stroke="{LEAF_L}" stroke-width="{W}" stroke-linejoin="round"/>
 <path d="M-40,-40 q12,-14 26,-6 M18,-48 q14,-12 28,0" fill="none" stroke="{LEAF_H}" stroke-width="6" stroke-linecap="round"/>''', 200, 120, 100, 112)
 
-x = y = row_h = 0
-out = []
-SHEET_W = 1100
-for pid, body, w, h, px, py in cells:
-    if x + w > SHEET_W:
-        x = 0; y += row_h; row_h = 0
-    cx, cy = x + px, y + py
-    out.append(f'  <g id="{pid}" data-sprite="" data-origin="{cx} {cy}">\n    <g transform="translate({cx} {cy})">{body}</g>\n  </g>')
-    x += w + 10
-    row_h = max(row_h, h + 10)
-H = y + row_h
-svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{SHEET_W}" height="{H}" viewBox="0 0 {SHEET_W} {H}" data-sheet="true">
-  <!-- Stage B1: the climbing wall with its painted spots (colour numbers 0 red, 1 blue, 2 yellow,
+write_sheet("assets/sprites/stages/B1/b1.svg", cells, 1100, """Stage B1: the climbing wall with its painted spots (colour numbers 0 red, 1 blue, 2 yellow,
        3 green), the balls of those colours, the limb sign and its white circles, and the scenery
-       around them. Pivots: floor props at their bottom centre, spots, balls and circles centred. -->
-''' + "\n".join(out) + "\n</svg>\n"
-dst = "assets/sprites/stages/B1/b1.svg"
-open(dst, "w").write(svg)
-print("wrote", dst, SHEET_W, H)
+       around them. Pivots: floor props at their bottom centre, spots, balls and circles centred.""")

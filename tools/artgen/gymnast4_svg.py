@@ -1,7 +1,8 @@
 # Writes assets/sprites/stages/B1/gymnast4.svg: the posing gymnast of the forest wall, seen from
 # behind (she faces the wall), one sprite per body part drawn around its joint (the pivot).
 # Her look follows the drinking gymnast's (gymnast_svg.py): same skin, hair, leotard and pants.
-import os
+import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sprite_sheet import write_sheet
 
 SKIN, SKIN_L = "#ffd9b8", "#dd9c78"
 HAIR, HAIR_L, HAIR_H = "#5b3a2f", "#3c241c", "#8a5e4f"
@@ -96,22 +97,5 @@ part("sweat", f'''<path d="M0,-16 C6,-6 12,2 12,8 C12,15 6,19 0,19 C-6,19 -12,15
 part("shock", f'''<g fill="none" stroke="#4a3a55" stroke-width="5" stroke-linecap="round">
 <path d="M-4,-6 L-16,-26"/><path d="M-12,4 L-34,-4"/><path d="M-10,16 L-30,22"/></g>''', 50, 60, 40, 32)
 
-x = y = row_h = 0
-out = []
-SHEET_W = 620
-for pid, body, w, h, px, py in cells:
-    if x + w > SHEET_W:
-        x = 0; y += row_h; row_h = 0
-    cx, cy = x + px, y + py
-    out.append(f'  <g id="{pid}" data-sprite="" data-origin="{cx} {cy}">\n    <g transform="translate({cx} {cy})">{body}</g>\n  </g>')
-    x += w + 10
-    row_h = max(row_h, h + 10)
-H = y + row_h
-svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{SHEET_W}" height="{H}" viewBox="0 0 {SHEET_W} {H}" data-sheet="true">
-  <!-- The posing gymnast, seen from behind: one sprite per body part, each pivoting on its
-       joint; "head_look" is her face turned back over her left shoulder. -->
-''' + "\n".join(out) + "\n</svg>\n"
-dst = "assets/sprites/stages/B1/gymnast4.svg"
-os.makedirs(os.path.dirname(dst), exist_ok=True)
-open(dst, "w").write(svg)
-print("wrote", dst, SHEET_W, H)
+write_sheet("assets/sprites/stages/B1/gymnast4.svg", cells, 620, """The posing gymnast, seen from behind: one sprite per body part, each pivoting on its
+       joint; "head_look" is her face turned back over her left shoulder.""")

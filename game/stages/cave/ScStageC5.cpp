@@ -8,7 +8,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/physics2d.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -55,6 +54,16 @@ const Word kHintMelonFirst{
     "B 옷을 입은 사람을\n떨어뜨리기 전에\n수박을 먼저 떨어뜨리자!",
 };
 
+std::vector<eng::Collider2D*> Colliders(eng::GameObject* object) {
+    return object ? object->GetComponents<eng::Collider2D>() : std::vector<eng::Collider2D*>{};
+}
+
+// What a balloon's string is tied to.
+const eng::Rigidbody2D* LoadOf(eng::GameObject* balloon) {
+    const auto* joint = balloon ? balloon->GetComponent<eng::DistanceJoint2D>() : nullptr;
+    return joint ? joint->connectedBody : nullptr;
+}
+
 bool IsAnyOf(const std::string& name, const char* a, const char* b) { return name == a || name == b; }
 
 }  // namespace
@@ -92,8 +101,8 @@ void ScStageC5::ReleaseBunch() {
     KeepBalloonsOffTheLoads();
 }
 
-// The balloons press only against the cave's roof: a falling melon or brother passes in front
-// of them instead of resting on one, and the hero rolls under the strings.
+// The balloons press against the cave's roof and none of the loads: a falling melon or brother
+// passes in front of them instead of resting on one, and the hero rolls under the strings.
 void ScStageC5::KeepBalloonsOffTheLoads() {
     std::vector<eng::Collider2D*> loads;
     auto collect = [&loads](eng::GameObject* object) {
@@ -108,16 +117,17 @@ void ScStageC5::KeepBalloonsOffTheLoads() {
             if (joint->connectedBody) collect(&joint->connectedBody->gameObject());
         }
     }
-    std::vector<eng::Collider2D*> bunch;
-    for (C5Balloon& balloon : balloons) {
-        if (balloon.main) for (eng::Collider2D* c : balloon.main->GetComponents<eng::Collider2D>()) bunch.push_back(c);
+    // Nor do balloons of different loads jostle: the melon's hangs right beside A's, and one
+    // pushing the other off the roof would carry the melon off A's head.
+    for (size_t i = 0; i < balloons.size(); ++i) {
+        for (eng::Collider2D* own : Colliders(balloons[i].main)) {
+            for (eng::Collider2D* load : loads) eng::Physics2D::IgnoreCollision(*own, *load);
+            for (size_t j = i + 1; j < balloons.size(); ++j) {
+                if (LoadOf(balloons[i].main) == LoadOf(balloons[j].main)) continue;
+                for (eng::Collider2D* other : Colliders(balloons[j].main)) eng::Physics2D::IgnoreCollision(*own, *other);
+            }
+        }
     }
-    // Nor do they jostle each other: two that touch would squeeze one down off the roof.
-    for (size_t i = 0; i < bunch.size(); ++i) {
-        for (eng::Collider2D* load : loads) eng::Physics2D::IgnoreCollision(*bunch[i], *load);
-        for (size_t j = i + 1; j < bunch.size(); ++j) eng::Physics2D::IgnoreCollision(*bunch[i], *bunch[j]);
-    }
-    eng::Log::Info("DBG keep ", bunch.size(), " ", loads.size(), " ", bunch.size() > 1 ? eng::PhysicsWorld::Current()->GetIgnoreCollision(*bunch[0], *bunch[1]) : false);
 }
 
 void ScStageC5::Update() {
@@ -126,7 +136,6 @@ void ScStageC5::Update() {
     ScStage* stage = Stage();
     if (!item || !stage || !stage->stageInteractable) return;
     if (!m_released) ReleaseBunch();
-    if (balloons[0].main && balloons[1].main) { auto* a = balloons[0].main->GetComponent<eng::Collider2D>(); auto* b = balloons[1].main->GetComponent<eng::Collider2D>(); if (a && b) eng::Log::Info("DBG ign ", eng::PhysicsWorld::Current()->GetIgnoreCollision(*a, *b), " x1=", balloons[1].main->transform().position().x); }
     TestPinTip();
 }
 

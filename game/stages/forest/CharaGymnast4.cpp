@@ -32,13 +32,13 @@ void CharaGymnast4::Awake() {
         return;
     }
     m_anim = anim->handle();
-    if (points.size() != kLimbs || targets.size() != kLimbs)
-        eng::Log::Error("CharaGymnast4 on ", gameObject().Path(), ": needs 4 points and 4 targets, has ", points.size(),
-                        " and ", targets.size());
 }
 
 void CharaGymnast4::Start() {
     if (!m_anim) return;
+    if (points.size() != kLimbs || targets.size() != kLimbs)
+        eng::Log::Error("CharaGymnast4 on ", gameObject().Path(), ": needs 4 points and 4 targets, has ", points.size(),
+                        " and ", targets.size());
     // The pose is written after the animations and before IK, so the limbs bend to it.
     m_listener = anim->onUpdateLocal.Add([this](eng::SkeletonAnimation& skeleton) { Pose(skeleton); });
 }

@@ -22,22 +22,20 @@ ENG_REGISTER(ScStageB1, [](auto& t) {
         .Handler("TouchFukidashiBall", &ScStageB1::TouchFukidashiBall);
 });
 
-namespace {
+const std::array<Word, 2> ScStageB1::hintWords{{
+    {"What if I put a colored ball \ninside a white painted circle?",
+     "白で描かれたマルの中に\nカラーボールを置いてみると？",
+     "如果把彩色球\n放進白色的圓圈裡呢？",
+     "¿Y si pongo una pelota de color \ndentro de un círculo blanco?",
+     "하얀 동그라미 안에\n컬러 볼을 놓아 보면?"},
+    {"Maybe we can get \npeople to turn sideways.",
+     "人が横向きになるように\nするといいかもしれない…",
+     "也許可以讓人\n變成橫向的姿勢…",
+     "Quizás podamos hacer \nque la persona se ponga de lado.",
+     "사람이 옆으로 눕게\n하면 좋을지도 몰라…"},
+}};
 
-const Word kHintCircle{
-    "What if I put a colored ball \ninside a white painted circle?",
-    "白で描かれたマルの中に\nカラーボールを置いてみると？",
-    "如果把彩色球\n放進白色的圓圈裡呢？",
-    "¿Y si pongo una pelota de color \ndentro de un círculo blanco?",
-    "하얀 동그라미 안에\n컬러 볼을 놓아 보면?",
-};
-const Word kHintSideways{
-    "Maybe we can get \npeople to turn sideways.",
-    "人が横向きになるように\nするといいかもしれない…",
-    "也許可以讓人\n變成橫向的姿勢…",
-    "Quizás podamos hacer \nque la persona se ponga de lado.",
-    "사람이 옆으로 눕게\n하면 좋을지도 몰라…",
-};
+namespace {
 
 constexpr ItemType kBallTypes[] = {ItemType::Ball0, ItemType::Ball1, ItemType::Ball2, ItemType::Ball3};
 
@@ -78,8 +76,7 @@ void ScStageB1::Start() {
                         ": needs ScStage, ItemController, HintController, the gymnast and 4 dropBalls, itemBalls and ballSps");
         return;
     }
-    hint->AddHint(kHintCircle);
-    hint->AddHint(kHintSideways);
+    for (const Word& word : hintWords) hint->AddHint(word);
     for (eng::SpriteRenderer* ball : dropBalls) ball->SetEnabled(false);
     if (stage->pombo)
         if (auto* pombo = stage->pombo->GetComponent<CharaPombo>())

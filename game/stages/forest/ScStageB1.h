@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
 #include "game/shell/Enums.h"
+#include "game/shell/Word.h"
 #include "game/stage/ScStageBase.h"
 
 namespace eng {
@@ -32,6 +34,9 @@ public:
     bool hasHitGymnast = false;
     ItemController* item = nullptr;
     HintController* hint = nullptr;
+
+    // Hint 0: balls go into the circles; hint 1: turn her sideways.
+    static const std::array<Word, 2> hintWords;
 
     static int GetBallNum(ItemType itemType);
     int GetBallNum(const eng::SpriteRef& sprite) const;
