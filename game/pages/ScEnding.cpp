@@ -148,10 +148,16 @@ void ScEnding::TurnTires(float seconds) {
     }
 }
 
+void ScEnding::TweenCarSpeed(float to) {
+    m_speedTween.Kill();
+    m_speedTween = eng::TweenFloat([this] { return carSpeed; }, [this](float v) { carSpeed = v; }, to, 2.6f,
+                                   Ease::Linear)
+                       .SetLink(&gameObject());
+}
+
 void ScEnding::JumpIn(TweenAssistance* who, float turn, bool faceAway) {
     if (!who) return;
     eng::GameObject* body = &who->gameObject();
-    body->SetActive(true);
     eng::Tween move = eng::TweenLocalPositionX(body, who->endPosition.x, 0.7f, Ease::InOutQuad);
     eng::TweenLocalPositionY(body, who->endPosition.y, 0.7f, Ease::InQuad);
     eng::TweenLocalRotation(body, turn, 0.35f, Ease::InQuad).OnComplete([body] {
@@ -169,10 +175,7 @@ eng::Routine ScEnding::DoStartCcene() {
         eng::GameObject* body = &car->gameObject();
         body->SetActive(true);
         carSpeed = driveSpeed;
-        m_speedTween.Kill();
-        m_speedTween = eng::TweenFloat([this] { return carSpeed; }, [this](float v) { carSpeed = v; }, 0, 2.6f,
-                                       Ease::Linear)
-                           .SetLink(&gameObject());
+        TweenCarSpeed(0);
         // The wheels spin down with the car, so it rolls to its stop rather than sliding.
         eng::TweenLocalPositionX(body, car->endPosition.x, 2.6f, Ease::OutQuad).OnUpdate([this] {
             TurnTires(eng::Time::deltaTime());
@@ -191,10 +194,7 @@ eng::Routine ScEnding::DoStartCcene() {
 
     eng::Events::Emit("ending drive");
     hasStartedDrive = true;
-    m_speedTween.Kill();
-    m_speedTween = eng::TweenFloat([this] { return carSpeed; }, [this](float v) { carSpeed = v; }, driveSpeed, 2.6f,
-                                   Ease::Linear)
-                       .SetLink(&gameObject());
+    TweenCarSpeed(driveSpeed);
     if (ScIndex* index = ScIndex::instance; index && index->backGroundController)
         index->backGroundController->EndEnding();
     if (backdrop) backdrop->Animate(1, 1.5f, Ease::InCubic, 0, TweenFlag::Position);

@@ -89,6 +89,8 @@ private:
     // Lays the shown areas out top to bottom and sizes the content to them.
     void BuildAreas();
     void TurnTires(float seconds);
+    // Wheel speed to `to` over the car's 2.6 s, evenly.
+    void TweenCarSpeed(float to);
     // Mother or child leaps from where they wait into their seat, turning over on the way.
     void JumpIn(TweenAssistance* who, float turn, bool faceAway);
     void CheckScrolled();

@@ -6,7 +6,7 @@ from compact_json import dumps
 
 S = "stages/B1/gymnast4.svg"
 UP, DOWN = -90, 90
-HIP_Y, TORSO, UPPER, FORE, THIGH, SHIN = 228, 132, 88, 84, 118, 114
+HIP_Y, TORSO, UPPER, FORE, THIGH, SHIN = 240, 132, 88, 84, 118, 114
 SHOULDER_X, SHOULDER_Y, HIPJ_X, HIPJ_Y = 120, 38, -4, 22
 
 bones = [
@@ -27,8 +27,8 @@ bones = [
     {"name": "forearmR", "parent": "upperArmR", "x": UPPER, "length": FORE},
     {"name": "handTargetL", "parent": "root", "x": -62, "y": 192},
     {"name": "handTargetR", "parent": "root", "x": 62, "y": 192},
-    {"name": "footTargetL", "parent": "root", "x": -28, "y": 6},
-    {"name": "footTargetR", "parent": "root", "x": 28, "y": 6},
+    {"name": "footTargetL", "parent": "root", "x": -28, "y": 22},
+    {"name": "footTargetR", "parent": "root", "x": 28, "y": 22},
     {"name": "sweat", "parent": "head", "x": 70, "y": -56},
     {"name": "shock", "parent": "head", "x": 80, "y": 60},
 ]

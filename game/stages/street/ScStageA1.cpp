@@ -147,6 +147,9 @@ void ScStageA1::HideTutorialNote2() {
 eng::Routine ScStageA1::DoAnimTutorialNote2() {
     if (SoundBgm* bgm = ScIndex::instance->bgm) bgm->PlayBgm("bgm0");
     Common::SetExperiencedNum(2);
+    // The stage opens a moment before the overlay has slid away: a quick player may have the
+    // soda already, and the demonstration would point at nothing for the rest of the stage.
+    if (m_sodaTaken) co_return;
     SetActive(tutorialNote2, true);
     TweenAssistance* hand = tutorialNote2_hand;
     if (hand) {
@@ -168,6 +171,7 @@ eng::Routine ScStageA1::DoAnimTutorialNote2() {
 
 void ScStageA1::TouchItem(ItemObject* itemObj) {
     if (!itemObj || itemObj->itemType != ItemType::Soda) return;
+    m_sodaTaken = true;
     Common::SetExperiencedNum(3);
     HideTutorialNote2();
     SetDishTarget(true);

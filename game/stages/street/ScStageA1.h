@@ -68,4 +68,6 @@ private:
     void SetDishTarget(bool wide);
     eng::BoxCollider2D* DishBox() const;
     eng::PolygonCollider2D* DishOutline() const;
+
+    bool m_sodaTaken = false;
 };

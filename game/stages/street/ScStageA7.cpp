@@ -104,7 +104,7 @@ void ScStageA7::Start() {
         pombo->collisionEnterAction = [this](eng::GameObject* other) { CollisionEnterPombo(other); };
     item->touchAction = [this](ItemObject*) { TouchItem(); };
 
-    // Timeline_1: the missing button fits the socket.
+    // The missing button fits the socket.
     item->AddAction(controllerDownBtnDrop, ItemType::Arrow, [this] {
         hint->Pass(1, true);
         Show(controllerDownBtn, true);
@@ -115,7 +115,7 @@ void ScStageA7::Start() {
 void ScStageA7::StageStarted() {
     // The car rides the stage in as a kinematic body: dynamic, it would pick up the sliding
     // road's speed and run on into the hero once the road stops.
-    car->SetBodyType(eng::RigidbodyType2D::Dynamic, true);
+    if (car) car->SetBodyType(eng::RigidbodyType2D::Dynamic, true);
     StartRoutine(ShowTutorialNote1());
 }
 

@@ -16,14 +16,14 @@ void ForEachState(Fn fn) {
                 for (int d = -1; d < 4; ++d) fn(std::array<int, 4>{a, b, c, d});
 }
 
-// Heights as the scene gives them: spots at 200 and 460, her hips at 228.
+// Heights as the scene gives them: spots at 200 and 460, her hips at 240.
 void PlaceAsInTheStage(CharaGymnast4& g) {
     g.startBodyRot = 90;
-    g.startBodyPos = {0, 228};
-    g.bodyY_Top = 232;
-    g.bodyY_Btm = -28;
-    g.bodyY_Mid = 102;
-    g.bodyY_Btm2 = -171;
+    g.startBodyPos = {0, 240};
+    g.bodyY_Top = 220;
+    g.bodyY_Btm = -40;
+    g.bodyY_Mid = 90;
+    g.bodyY_Btm2 = -183;
 }
 
 TEST(CharaGymnast4, SixteenWinningPoses) {
@@ -85,6 +85,93 @@ TEST(CharaGymnast4, PoseRuleRows) {
         EXPECT_FLOAT_EQ(goal.position.x, g.startBodyPos.x + c.x) << name;
         EXPECT_FLOAT_EQ(goal.position.y, g.startBodyPos.y + c.y) << name;
     }
+}
+
+}  // namespace
+
+#include "character_fixture.h"
+
+namespace {
+
+// The gymnast of the stage scene, with her four spots beside her under a 0.01 stage box.
+struct PosingGymnastTest : CharacterTest {
+    CharaGymnast4* gymnast = nullptr;
+    eng::SkeletonAnimation* anim = nullptr;
+    std::vector<eng::GameObject*> spots;
+
+    void SetUp() override {
+        CharacterTest::SetUp();
+        eng::GameObject* box = scene->CreateObject("StageBox");
+        box->transform().SetLocalScale({0.01f, 0.01f, 1});
+        const eng::Vec2 at[] = {{-100, 460}, {-100, 200}, {180, 460}, {180, 200}};
+        for (eng::Vec2 p : at) {
+            eng::GameObject* spot = scene->CreateObject("Spot", &box->transform());
+            spot->transform().SetLocalPosition({p.x, p.y, 0});
+            spots.push_back(spot);
+        }
+        eng::GameObject* o = scene->CreateObject("Gymnast", &box->transform());
+        o->transform().SetLocalPosition({40, 0, 0});
+        o->transform().SetLocalScale({100, 100, 1});
+        anim = o->AddComponent<eng::SkeletonAnimation>();
+        std::string error;
+        ASSERT_TRUE(anim->SetSkeleton("gymnast4", &error)) << error;
+        anim->SetAnimation(0, "idle", true);
+        gymnast = o->AddComponent<CharaGymnast4>();
+        gymnast->points = spots;
+        for (const char* bone : {"handTargetL", "handTargetR", "footTargetL", "footTargetR"})
+            gymnast->targets.push_back({bone, {}, -1});
+        gymnast->bodyBone = "body";
+        Step(0.1);
+    }
+    // Distance in stage units from a limb's tip to the spot of its colour.
+    float Miss(const char* bone, int colour) const {
+        const eng::Bone* b = anim->FindBone(bone);
+        const eng::Vec2 tip = b->LocalToWorld({b->data().length, 0});
+        const eng::Vec3 spot = spots[size_t(colour)]->transform().position();
+        return eng::Vec2::Distance(tip, {spot.x, spot.y}) * 100;
+    }
+};
+
+TEST_F(PosingGymnastTest, BodyHeightsComeFromTheSpots) {
+    EXPECT_FLOAT_EQ(gymnast->startBodyRot, 90);
+    EXPECT_NEAR(gymnast->bodyY_Top, 460 - gymnast->startBodyPos.y, 0.01);
+    EXPECT_NEAR(gymnast->bodyY_Btm, 200 - gymnast->startBodyPos.y, 0.01);
+    EXPECT_NEAR(gymnast->bodyY_Mid + gymnast->startBodyPos.y, 330, 0.01);
+}
+
+// The skeleton is built so that in every winning pose her hands and feet really hold their
+// spots, lying sideways over the path.
+TEST_F(PosingGymnastTest, EveryWinningPoseHoldsTheSpots) {
+    const char* tips[] = {"forearmL", "forearmR", "shinL", "shinR"};
+    ForEachState([&](const std::array<int, 4>& s) {
+        if (!CharaGymnast4::IsWinning(s)) return;
+        for (int limb = 0; limb < 4; ++limb) gymnast->ChangeTarget(limb, s[size_t(limb)]);
+        Step(0.6);
+        const std::string pose = std::to_string(s[0]) + " " + std::to_string(s[1]) + " " + std::to_string(s[2]) +
+                                 " " + std::to_string(s[3]);
+        EXPECT_NEAR(std::fabs(eng::DeltaAngle(anim->FindBone("body")->worldRotation(), 90)), 90, 1) << pose;
+        for (int limb = 0; limb < 4; ++limb)
+            if (s[size_t(limb)] >= 0) EXPECT_LT(Miss(tips[limb], s[size_t(limb)]), 2) << pose << ": " << tips[limb];
+        for (int limb = 0; limb < 4; ++limb) gymnast->RemoveTarget(limb);
+        Step(0.6);
+    });
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PosingGymnastTest, StartleKeepsThePose) {
+    int wins = 0;
+    gymnast->Init([&] { ++wins; });
+    gymnast->ChangeTarget(1, 0);
+    gymnast->ChangeTarget(3, 2);
+    EXPECT_EQ(wins, 1);
+    Step(0.6);
+    const float before = anim->FindBone("body")->worldRotation();
+    gymnast->AnimationHit();
+    Step(3);
+    EXPECT_EQ(anim->CurrentAnimationName(1), "hit");
+    EXPECT_TRUE(anim->GetCurrent(1)->loop);
+    EXPECT_NEAR(eng::DeltaAngle(anim->FindBone("body")->worldRotation(), before), 0, 0.5);
+    EXPECT_EQ(anim->FindSlot("head")->attachmentName(), "look");
 }
 
 }  // namespace

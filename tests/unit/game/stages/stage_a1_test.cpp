@@ -95,6 +95,16 @@ TEST_F(StageA1Test, ProgressRisesWithEachLessonAndReplaysKeepIt) {
     EXPECT_EQ(Common::experiencedNum, 4) << "a replay lowered the progress";
 }
 
+// The stage opens as the second OK is touched, the overlay's end comes 0.2 s later.
+TEST_F(StageA1Test, NoTouchDemonstrationOnceTheSodaIsTaken) {
+    Make();
+    stage->TouchItem(soda);
+    stage->ShowTutorialNote2();
+    Step(0.5);
+    EXPECT_FALSE(stage->tutorialNote2->activeSelf());
+    EXPECT_EQ(Common::experiencedNum, 3);
+}
+
 TEST_F(StageA1Test, ClosingTheSodaPanelAgainKeepsTheOneDemonstration) {
     Make();
     stage->tutorialNote3_drag1 = scene->CreateObject("Drag1", &stage->tutorialNote3->transform());
