@@ -156,26 +156,18 @@ void SdlRenderContext::DrawSlicedSprite(const Sprite& sprite, const Affine2& tra
     const float us[4] = {sprite.uv.x, sprite.uv.x + l, sprite.uv.x + sprite.uv.w - r, sprite.uv.x + sprite.uv.w};
     // Texture rows run down: the bottom inset is at the rect's far end.
     const float vs[4] = {sprite.uv.y + sprite.uv.h, sprite.uv.y + sprite.uv.h - b, sprite.uv.y + t, sprite.uv.y};
+    // Nine quads rather than one mesh: each can take the exact copy path when the sprite is
+    // upright, where the software renderer's triangles sample a far-stretched middle wrongly.
     Affine2 m = m_pass * transform;
-    SDL_Vertex v[16];
-    SDL_Color color = VertexColor(tint);
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) {
-            Vec2 p = m.Apply({xs[i], ys[j]});
-            v[j * 4 + i] = {{p.x, p.y}, color, {us[i] * s / tex->width, vs[j] * s / tex->height}};
-        }
-    int indices[54];
-    int n = 0;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            int a = j * 4 + i;
-            for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) indices[n++] = k;
+            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+            auto corner = [&](int ci, int cj) {
+                return Corner{m.Apply({xs[ci], ys[cj]}), us[ci] * s / tex->width, vs[cj] * s / tex->height};
+            };
+            const Corner c[4] = {corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)};
+            Quad(handle, tex->width, tex->height, c, tint);
         }
-    SDL_SetTextureColorMod(handle, 255, 255, 255);
-    SDL_SetTextureAlphaMod(handle, 255);
-    SDL_SetTextureBlendMode(handle, SdlBlend());
-    ++m_drawCalls;
-    SDL_RenderGeometry(m_renderer, handle, v, 16, indices, n);
 }
 
 void SdlRenderContext::FillPolygon(const std::vector<Vec2>& points, Color color) {

@@ -192,6 +192,14 @@ TEST_F(DrawTest, SlicedSpritesStretchTheirMiddleOnly) {
     eng::Rect b;
     ASSERT_TRUE(r->WorldBounds(b));
     EXPECT_NEAR(b.w, 10, 1e-3f);
+    // Stretched far past its borders, the middle still samples its own texels, not the
+    // red neighbour on the page.
+    r->transform().SetLocalScale({1, 1, 1});
+    r->size = {1040, 1770};  // 10.4 x 17.7 world units
+    frame = Frame();
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {-4.5f, 7.0f}, {4.5f, -7.0f}, {0.0f, 8.5f}})
+        EXPECT_TRUE(Near(PixelAt(frame, At(x, y).first, At(x, y).second), kWhite, 2)) << x << ", " << y;
+    SDL_FreeSurface(frame);
 }
 
 TEST_F(DrawTest, MasksShowAndHideThroughTheirShapes) {
