@@ -3,7 +3,6 @@
 #include "C5HoldUntilPlay.h"
 #include "CharaAbcBros4.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/core/registry.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
@@ -132,7 +131,6 @@ void ScStageC5::KeepBalloonsOffTheLoads() {
 }
 
 void ScStageC5::Update() {
-    if (hasCleared && eng::Time::frameCount() % 20 == 0) { auto p = Stage()->pombo->transform().position(); auto b = abcBrros[1]->transform().position(); auto m = balloons[0].main; (void)m; eng::Log::Info("DBG hero ", p.x, ",", p.y, " B ", b.x, ",", b.y); }
     // A drag the clear or a mistake cut short leaves the controller's picture frozen where it
     // was; the tip must not go on popping balloons from there.
     ScStage* stage = Stage();

@@ -487,6 +487,21 @@ TEST_F(PhysicsTest, IgnoredLayersPassThroughEachOther) {
     EXPECT_NEAR(ball->transform().position().y, 0.3f, 0.02f);
 }
 
+// A pair told to ignore each other stays ignored: the ghost falls through this ground only,
+// and comes to rest on the other one beside it.
+TEST_F(PhysicsTest, IgnoredPairPassesThroughOnlyEachOther) {
+    eng::GameObject* ground = Ground(0);
+    eng::GameObject* ghost = Make("Ghost", {0, 1});
+    eng::CircleCollider2D* ghostCircle = Circle(ghost, 0.3f);
+    Body(ghost);
+    eng::GameObject* shelf = Make("Shelf", {0, -3});
+    Box(shelf, {4, 0.2f});
+    eng::Physics2D::IgnoreCollision(*ghostCircle, *ground->GetComponent<eng::Collider2D>());
+    EXPECT_TRUE(physics.GetIgnoreCollision(*ground->GetComponent<eng::Collider2D>(), *ghostCircle));
+    Run(2);
+    EXPECT_NEAR(ghost->transform().position().y, -2.6f, 0.03f);
+}
+
 TEST_F(PhysicsTest, WorldMadeAfterTheSceneTakesItsComponentsIn) {
     eng::Runtime other;
     eng::Scene* s = other.scenes.CreateScene("Late");

@@ -16,14 +16,14 @@ void ForEachState(Fn fn) {
                 for (int d = -1; d < 4; ++d) fn(std::array<int, 4>{a, b, c, d});
 }
 
-// Heights as the scene gives them: spots at 200 and 460, her hips at 240.
+// Heights as the scene gives them: spots at 250 and 480, her hips at 240.
 void PlaceAsInTheStage(CharaGymnast4& g) {
     g.startBodyRot = 90;
     g.startBodyPos = {0, 240};
-    g.bodyY_Top = 220;
-    g.bodyY_Btm = -40;
-    g.bodyY_Mid = 90;
-    g.bodyY_Btm2 = -183;
+    g.bodyY_Top = 240;
+    g.bodyY_Btm = 10;
+    g.bodyY_Mid = 125;
+    g.bodyY_Btm2 = -116.5f;
 }
 
 TEST(CharaGymnast4, SixteenWinningPoses) {
@@ -103,7 +103,7 @@ struct PosingGymnastTest : CharacterTest {
         CharacterTest::SetUp();
         eng::GameObject* box = scene->CreateObject("StageBox");
         box->transform().SetLocalScale({0.01f, 0.01f, 1});
-        const eng::Vec2 at[] = {{-100, 460}, {-100, 200}, {180, 460}, {180, 200}};
+        const eng::Vec2 at[] = {{-100, 480}, {-100, 250}, {180, 480}, {180, 250}};
         for (eng::Vec2 p : at) {
             eng::GameObject* spot = scene->CreateObject("Spot", &box->transform());
             spot->transform().SetLocalPosition({p.x, p.y, 0});
@@ -134,9 +134,9 @@ struct PosingGymnastTest : CharacterTest {
 
 TEST_F(PosingGymnastTest, BodyHeightsComeFromTheSpots) {
     EXPECT_FLOAT_EQ(gymnast->startBodyRot, 90);
-    EXPECT_NEAR(gymnast->bodyY_Top, 460 - gymnast->startBodyPos.y, 0.01);
-    EXPECT_NEAR(gymnast->bodyY_Btm, 200 - gymnast->startBodyPos.y, 0.01);
-    EXPECT_NEAR(gymnast->bodyY_Mid + gymnast->startBodyPos.y, 330, 0.01);
+    EXPECT_NEAR(gymnast->bodyY_Top, 480 - gymnast->startBodyPos.y, 0.01);
+    EXPECT_NEAR(gymnast->bodyY_Btm, 250 - gymnast->startBodyPos.y, 0.01);
+    EXPECT_NEAR(gymnast->bodyY_Mid + gymnast->startBodyPos.y, 365, 0.01);
 }
 
 // The skeleton is built so that in every winning pose her hands and feet really hold their
