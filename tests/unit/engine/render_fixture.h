@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,8 @@ struct Catalogue {
     std::filesystem::path root;
 
     explicit Catalogue(const std::string& name) {
-        root = std::filesystem::path(::testing::TempDir()) / ("rollwick_sprites_" + name);
+        // Per process too: ctest runs tests of the same name from two suites side by side.
+        root = std::filesystem::path(::testing::TempDir()) / ("rollwick_sprites_" + name + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "sprites");
         WritePage(root / "sprites" / "sq.png", 1);
