@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/motion/PanelPop.h"
 #include "game/shell/Common.h"
 #include "game/shell/DataWord.h"
 #include "game/shell/Define.h"
@@ -81,13 +82,8 @@ eng::Routine GameMenuPanel::DoOpenPanel() {
     Show(whiteBase ? &whiteBase->gameObject() : nullptr, true);
     SetSoundMark();
 
-    if (whiteBase) {
-        whiteBase->color = eng::Color(1, 1, 1, 0);
-        eng::TweenAlpha(whiteBase, Define::whiteBaseAlpha, 0.25f, eng::Ease::OutQuad);
-    }
-    Panel()->transform().SetLocalScale({0, 0, 1});
-    eng::TweenScale(Panel(), 1, 0.25f, eng::Ease::OutQuart);
-    co_await eng::Wait(0.25);
+    PanelPop::Open(whiteBase, Panel());
+    co_await eng::Wait(PanelPop::kOpenSeconds);
 
     index->whiteBaseAction = [this] { ClosePanel(); };
     index->soundBtnAction = [this] { SetSoundMark(); };
@@ -100,9 +96,8 @@ eng::Routine GameMenuPanel::DoClosePanel() {
     index->soundBtnAction = nullptr;
     PlaySe("close");
     if (Common::isSound && index->bgm) index->bgm->FadeVolum(1, 1.5f);
-    if (whiteBase) eng::TweenAlpha(whiteBase, 0, 0.12f, eng::Ease::InQuad);
-    eng::TweenScale(Panel(), 0.4f, 0.12f, eng::Ease::InQuart);
-    co_await eng::Wait(0.12);
+    PanelPop::Close(whiteBase, Panel());
+    co_await eng::Wait(PanelPop::kCloseSeconds);
     EndPanel();
 }
 

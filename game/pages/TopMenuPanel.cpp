@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/motion/PanelPop.h"
 #include "game/shell/Common.h"
 #include "game/shell/DataWord.h"
 #include "game/shell/Define.h"
@@ -64,13 +65,8 @@ eng::Routine TopMenuPanel::DoOpenPanel() {
     if (whiteBase) whiteBase->gameObject().SetActive(true);
     SetSoundMark();
 
-    if (whiteBase) {
-        whiteBase->color = eng::Color(1, 1, 1, 0);
-        eng::TweenAlpha(whiteBase, Define::whiteBaseAlpha, 0.25f, eng::Ease::OutQuad);
-    }
-    Panel()->transform().SetLocalScale({0, 0, 1});
-    eng::TweenScale(Panel(), 1, 0.25f, eng::Ease::OutQuart);
-    co_await eng::Wait(0.25);
+    PanelPop::Open(whiteBase, Panel());
+    co_await eng::Wait(PanelPop::kOpenSeconds);
 
     index->whiteBaseAction = [this] { ClosePanel(); };
     index->soundBtnAction = [this] { SetSoundMark(); };
@@ -81,9 +77,8 @@ eng::Routine TopMenuPanel::DoClosePanel() {
     index->whiteBaseAction = nullptr;
     index->soundBtnAction = nullptr;
     PlaySe("close");
-    if (whiteBase) eng::TweenAlpha(whiteBase, 0, 0.12f, eng::Ease::InQuad);
-    eng::TweenScale(Panel(), 0.4f, 0.12f, eng::Ease::InQuart);
-    co_await eng::Wait(0.12);
+    PanelPop::Close(whiteBase, Panel());
+    co_await eng::Wait(PanelPop::kCloseSeconds);
     index->SetPage(PageType::Top);
     if (whiteBase) whiteBase->gameObject().SetActive(false);
     isOpen = false;
