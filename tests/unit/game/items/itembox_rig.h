@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "game_rig.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,38 +32,23 @@
 #include "game/shell/ScIndex.h"
 #include "game/stage/ScStage.h"
 
-using Lines = std::vector<std::string>;
 
 // The reduced main scene ItemBoxTestMain (camera, controller, sounds, the five slots, the
 // cross, the item and message panels) and the stage ItemBoxTestStage loaded under a real stage
 // name. Pointers take the real path (the input's driver, the UI raycaster, the router).
 // Sounds and the stage's drag callbacks land in `log`, in the order they happen.
-class ItemBoxRig : public testing::Test {
+class ItemBoxRig : public GameRig {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
-    eng::Runtime runtime;
-    eng::Audio audio{runtime};
     eng::Input input{runtime};
     eng::PhysicsWorld physics{runtime};
     ScIndex* index = nullptr;
     ScStage* stage = nullptr;
     ItemController* item = nullptr;
-    Lines log;
-    Lines errors;
-    int listener = 0;
 
     void SetUp() override {
-        eng::Platform::Install(eng::MakeHeadlessPlatform());
-        eng::Platform::Get().SetLanguageOverride("en", nullptr);
-        eng::Prefs::DeleteAll();
-        eng::Screen::Set(1080, 1920);
-        runtime.assetRoots = {ROLLWICK_BUILD_ASSETS, ROLLWICK_SOURCE_ASSETS, ROLLWICK_TEST_ASSETS};
-        eng::Sprites::Reload();
-        listener = eng::Events::AddListener([this](double, const std::string& line) {
-            if (line.rfind("sound ", 0) == 0) log.push_back(line);
-        });
-        eng::Log::SetErrorListener([this](const std::string& e) { errors.push_back(e); });
+        BeginGame({ROLLWICK_BUILD_ASSETS, ROLLWICK_SOURCE_ASSETS, ROLLWICK_TEST_ASSETS});
 
         std::string error;
         eng::Scene* main = runtime.scenes.LoadScene("ItemBoxTestMain", &error);
@@ -79,14 +66,7 @@ protected:
     }
 
     void TearDown() override {
-        eng::Events::RemoveListener(listener);
-        eng::Log::SetErrorListener(nullptr);
-        Common::playingBaseStageIdSource = nullptr;
-        ScIndex::instance = nullptr;
-        runtime.scenes.Clear();
-        eng::Prefs::DeleteAll();
-        eng::Platform::Install(nullptr);
-        EXPECT_TRUE(errors.empty()) << errors.front();
+        GameRig::TearDown();
     }
 
     void LoadStage(const std::string& id) {

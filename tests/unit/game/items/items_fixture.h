@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "game_rig.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,39 +24,25 @@
 #include "game/shell/SoundSe.h"
 #include "game/stage/ScStage.h"
 
-using Lines = std::vector<std::string>;
 
 // A main scene reduced to what items and hints reach through the main controller (its sound,
 // its state, its backdrop), and the fixture stage tests/assets/scenes/ItemsTestStage.json
 // loaded under a real stage scene name. The controller sits on an inactive object: its
 // start-up wants the whole main scene. Sounds and the main scene's panels are recorded in
 // `log`, in the order they happen.
-class ItemsRig : public testing::Test {
+class ItemsRig : public GameRig {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
-    eng::Runtime runtime;
-    eng::Audio audio{runtime};
     eng::Scene* mainScene = nullptr;
     ScIndex* index = nullptr;
     eng::Scene* stageScene = nullptr;
     ScStage* stage = nullptr;
     ItemController* item = nullptr;
-    Lines log;
-    Lines errors;
-    int listener = 0;
 
     void SetUp() override {
-        eng::Platform::Install(eng::MakeHeadlessPlatform());
-        eng::Platform::Get().SetLanguageOverride("en", nullptr);
-        eng::Prefs::DeleteAll();
-        eng::Screen::Set(1080, 1920);
-        runtime.assetRoots = {ROLLWICK_BUILD_ASSETS, ROLLWICK_SOURCE_ASSETS};
-        eng::Sprites::Reload();
-        listener = eng::Events::AddListener([this](double, const std::string& line) {
-            if (line.rfind("sound ", 0) == 0) log.push_back(line);
-        });
-        eng::Log::SetErrorListener([this](const std::string& e) { errors.push_back(e); });
+        failOnErrors = false;  // the tests read `errors` themselves
+        BeginGame({ROLLWICK_BUILD_ASSETS, ROLLWICK_SOURCE_ASSETS});
 
         mainScene = runtime.scenes.CreateScene("Main");
         eng::GameObject* holder = mainScene->CreateObject("Index");
@@ -85,13 +73,7 @@ protected:
         ItemController::openNewItemPanelHook = nullptr;
         ItemController::openMessagePanelHook = nullptr;
         ItemController::movePossessItemHook = nullptr;
-        eng::Events::RemoveListener(listener);
-        eng::Log::SetErrorListener(nullptr);
-        Common::playingBaseStageIdSource = nullptr;
-        ScIndex::instance = nullptr;
-        runtime.scenes.Clear();
-        eng::Prefs::DeleteAll();
-        eng::Platform::Install(nullptr);
+        GameRig::TearDown();
     }
 
     // Loads the fixture stage as "Stage" + id, as the main controller's ChangeStage would,

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "game_rig.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -29,15 +31,12 @@
 #include "game/shell/ScIndex.h"
 #include "game/stage/ScStage.h"
 
-using Lines = std::vector<std::string>;
 
 // The reduced main scene PanelsMain (controller, sounds, item slots, both backdrops and the
 // four panel prefabs where the main scene draws them) and a stage scene holding the test
 // pick-ups (prefab PanelsStage). Sounds and the stage hooks land in `log` as they happen.
-class PanelsRig : public testing::Test {
+class PanelsRig : public GameRig {
 protected:
-    eng::Runtime runtime;
-    eng::Audio audio{runtime};
     ScIndex* index = nullptr;
     ItemPanel* itemPanel = nullptr;
     MessagePanel* messagePanel = nullptr;
@@ -45,21 +44,9 @@ protected:
     ScopeBase* scope = nullptr;
     ItemController* items = nullptr;
     double frame = 1.0 / 60;
-    Lines log;
-    Lines errors;
-    int listener = 0;
 
     void SetUp() override {
-        eng::Platform::Install(eng::MakeHeadlessPlatform());
-        eng::Platform::Get().SetLanguageOverride("en", nullptr);
-        eng::Prefs::DeleteAll();
-        eng::Screen::Set(1080, 1920);
-        runtime.assetRoots = {ROLLWICK_BUILD_ASSETS, ROLLWICK_SOURCE_ASSETS, ROLLWICK_TEST_ASSETS};
-        eng::Sprites::Reload();
-        listener = eng::Events::AddListener([this](double, const std::string& line) {
-            if (line.rfind("sound ", 0) == 0) log.push_back(line);
-        });
-        eng::Log::SetErrorListener([this](const std::string& e) { errors.push_back(e); });
+        BeginGame({ROLLWICK_BUILD_ASSETS, ROLLWICK_SOURCE_ASSETS, ROLLWICK_TEST_ASSETS});
 
         std::string error;
         eng::Scene* main = runtime.scenes.LoadScene("PanelsMain", &error);
@@ -87,14 +74,7 @@ protected:
 
     void TearDown() override {
         ItemPanel::possessItemHook = nullptr;
-        eng::Events::RemoveListener(listener);
-        eng::Log::SetErrorListener(nullptr);
-        Common::playingBaseStageIdSource = nullptr;
-        ScIndex::instance = nullptr;
-        runtime.scenes.Clear();
-        eng::Prefs::DeleteAll();
-        eng::Platform::Install(nullptr);
-        EXPECT_TRUE(errors.empty()) << errors.front();
+        GameRig::TearDown();
     }
 
     void LoadStage(const std::string& id) {
