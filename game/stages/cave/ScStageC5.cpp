@@ -4,6 +4,7 @@
 #include "CharaAbcBros4.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
@@ -91,8 +92,8 @@ void ScStageC5::Start() {
     item->touchAction = [](ItemObject*) {};
 }
 
-// The stage box is hidden and shown again on its way in, which makes its colliders anew; the
-// bunch is set loose, and told what not to touch, once the stage takes input.
+// The bunch hangs still through the slide-in and the hero's roll; it is set loose, and the
+// balloons told what not to touch, once the stage takes input.
 void ScStageC5::ReleaseBunch() {
     m_released = true;
     if (ScStage* stage = Stage(); stage && stage->stageBox) {
@@ -224,7 +225,19 @@ void ScStageC5::JudgeClear() {
 eng::Routine ScStageC5::DoClear() {
     Stage()->off_btn();
     co_await eng::NextFrame();
+    // B and C are the hero's way across their pits: a brother still coming down on his last
+    // balloon is waited for, or the hero would roll into the pit ahead of him.
+    for (float waited = 0; waited < kSettleSeconds && !BrothersSettled(); waited += eng::Time::deltaTime())
+        co_await eng::NextFrame();
     Stage()->SetStageClear({}, 0.5f);
+}
+
+bool ScStageC5::BrothersSettled() const {
+    for (size_t n = 1; n < abcBrros.size(); ++n) {
+        const auto* body = abcBrros[n] ? abcBrros[n]->GetComponent<eng::Rigidbody2D>() : nullptr;
+        if (body && eng::Vec2::Distance(body->velocity(), {0, 0}) > kSettledSpeed) return false;
+    }
+    return true;
 }
 
 eng::Routine ScStageC5::DoPopedBalloon0() {

@@ -45,6 +45,9 @@ public:
     static constexpr float kMistakeDelay = 0.5f;
     // The pin's tip, in design pixels from the carried picture's centre.
     static constexpr float kPinTipOffset = 18;
+    // The hero sets off once B and C are still (world units a second), or after this long.
+    static constexpr float kSettledSpeed = 0.05f;
+    static constexpr float kSettleSeconds = 5;
 
     void Start() override;
     void Update() override;
@@ -63,6 +66,7 @@ private:
     void WaitJudgeClear();
     void ReleaseBunch();
     void KeepBalloonsOffTheLoads();
+    bool BrothersSettled() const;
     eng::Routine DoWaitJudgeClear();
     eng::Routine DoPopedBalloon0();
     eng::Routine DoClear();
