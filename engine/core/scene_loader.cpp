@@ -162,7 +162,10 @@ private:
             }
         } else if (key == "components") {
             if (!v.is_array()) ThrowExpected("a list of components", v);
-            for (const Json& cj : v) AddComponent(o, cj, file, pathRoot);
+            // Only what the prefab brought can be configured; the list's own entries always add.
+            std::vector<Component*> fromPrefab;
+            for (auto& c : o.components()) fromPrefab.push_back(c.get());
+            for (const Json& cj : v) AddComponent(o, cj, file, pathRoot, fromPrefab);
         } else if (key == "children") {
             if (!v.is_array()) ThrowExpected("a list of objects", v);
             for (const Json& child : v) BuildObject(child, &o.transform(), file, depth, pathRoot);
@@ -171,16 +174,22 @@ private:
         }
     }
 
-    void AddComponent(GameObject& o, const Json& cj, const std::string& file, GameObject* pathRoot) {
+    void AddComponent(GameObject& o, const Json& cj, const std::string& file, GameObject* pathRoot,
+                      std::vector<Component*>& fromPrefab) {
         if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
             throw LoadError(file + ": " + o.Path() + ": each component needs \"type\": \"Name\"");
         std::string typeName = cj["type"].get<std::string>();
         const TypeInfo* type = ComponentRegistry::Get().Find(typeName);
         if (!type) throw LoadError(file + ": " + o.Path() + ": unknown component type " + typeName);
         Component* component = nullptr;
-        // An instance's entry for a type the prefab already has configures that component.
-        for (auto& existing : o.components())
-            if (existing->typeInfo() == type) { component = existing.get(); break; }
+        // An instance's entry for a type the prefab already has configures that component: the
+        // first entry the first such component, the second the second, and so on.
+        for (Component*& existing : fromPrefab)
+            if (existing && existing->typeInfo() == type) {
+                component = existing;
+                existing = nullptr;
+                break;
+            }
         if (!component) {
             std::unique_ptr<Component> made = ComponentRegistry::Get().Create(typeName);
             if (!made) throw LoadError(file + ": " + o.Path() + ": component type " + typeName + " cannot be created (abstract)");

@@ -173,11 +173,14 @@ TEST_F(LoaderTest, BrokenSceneCallsNoLifecycleAndLeavesNothing) {
 }
 
 TEST_F(LoaderTest, PrefabInstancesOverrideAndKeepTheirOwnPaths) {
-    Write("prefabs/Hero.json", R"JSON({ "name": "Hero", "components": [ { "type": "Gadget", "number": 1, "target": "Body" } ],
-      "children": [ { "name": "Body" } ] })JSON");
+    // Two components of one type on one object stay two; an instance configures them in order
+    // and adds what goes beyond them.
+    Write("prefabs/Hero.json", R"JSON({ "name": "Hero", "components": [ { "type": "Gadget", "number": 1, "target": "Body" },
+      { "type": "Gadget", "number": 7 } ], "children": [ { "name": "Body" } ] })JSON");
     Write("scenes/Two.json", R"JSON({ "name": "Root", "children": [
       { "prefab": "Hero", "name": "Left", "position": [-1, 0] },
-      { "prefab": "Hero", "name": "Right", "components": [ { "type": "Gadget", "number": 2, "buddy": "Left" } ] } ] })JSON");
+      { "prefab": "Hero", "name": "Right", "components": [ { "type": "Gadget", "number": 2, "buddy": "Left" },
+        { "type": "Gadget", "number": 8 }, { "type": "Gadget", "number": 9 } ] } ] })JSON");
     std::string error;
     eng::Scene* scene = runtime.scenes.LoadScene("Two", &error);
     ASSERT_NE(scene, nullptr) << error;
@@ -188,7 +191,13 @@ TEST_F(LoaderTest, PrefabInstancesOverrideAndKeepTheirOwnPaths) {
     EXPECT_EQ(left->number, 1);
     EXPECT_EQ(right->number, 2);
     EXPECT_EQ(right->buddy, left);
-    EXPECT_EQ(scene->FindPath("Root/Right")->GetComponents<Gadget>().size(), 1u);
+    auto lefts = scene->FindPath("Root/Left")->GetComponents<Gadget>();
+    ASSERT_EQ(lefts.size(), 2u);
+    EXPECT_EQ(lefts[1]->number, 7);
+    auto rights = scene->FindPath("Root/Right")->GetComponents<Gadget>();
+    ASSERT_EQ(rights.size(), 3u);
+    EXPECT_EQ(rights[1]->number, 8);
+    EXPECT_EQ(rights[2]->number, 9);
 
     eng::GameObject* made = eng::SceneLoader::Instantiate("Hero", &scene->FindPath("Root")->transform(), nullptr, &error);
     ASSERT_NE(made, nullptr) << error;
