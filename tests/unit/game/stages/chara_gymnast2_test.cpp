@@ -89,17 +89,17 @@ TEST_F(GymnastTest, DrinkActionRunsOnceEvenWhenAskedTwice) {
 TEST_F(GymnastTest, TracksAndMixesOfEachOperation) {
     Make(kTimeline);
     struct Case {
-        void (CharaGymnast2::*op)();
+        void (*op)(CharaGymnast2&);
         int track;
         const char* animation;
         bool loop;
     };
-    const Case cases[] = {{&CharaGymnast2::AnimationIdle, 0, "idle", false},
-                          {&CharaGymnast2::AnimationDrinkRevers, 0, "drink_revers", false},
-                          {&CharaGymnast2::AnimationHit, 1, "hit", true},
-                          {&CharaGymnast2::AnimationHitLimited, 1, "hit_limited", false}};
+    const Case cases[] = {{[](CharaGymnast2& g) { g.AnimationIdle(); }, 0, "idle", false},
+                          {[](CharaGymnast2& g) { g.AnimationDrinkRevers(); }, 0, "drink_revers", false},
+                          {[](CharaGymnast2& g) { g.AnimationHit(); }, 1, "hit", true},
+                          {[](CharaGymnast2& g) { g.AnimationHitLimited(); }, 1, "hit_limited", false}};
     for (const Case& c : cases) {
-        (gymnast->*c.op)();
+        c.op(*gymnast);
         eng::TrackEntry* entry = anim->GetCurrent(c.track);
         ASSERT_TRUE(entry) << c.animation;
         EXPECT_EQ(entry->animationName(), c.animation);
