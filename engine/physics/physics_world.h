@@ -91,6 +91,13 @@ public:
     /// Whether two colliders may touch or trigger each other (layers, ignore list, same body).
     bool MayInteract(const Collider2D& a, const Collider2D& b) const;
 
+    /// While set, colliders and kinematic bodies under `root` that code moves jump to their
+    /// new place instead of sweeping there: the subtree travels as one rigid piece (a stage
+    /// sliding in), so its floors do not drag what rests on them. Dynamic bodies moved with
+    /// their parent jump anyway and keep their own velocity.
+    void SetCarried(GameObject* root, bool carried);
+    bool IsCarried(const GameObject& object) const;
+
     /// Applies pending adds and moves made by code since the last step, so a query sees the
     /// scene as it is now. Queries call it themselves.
     void SyncForQuery();
@@ -161,6 +168,7 @@ private:
     std::vector<std::unique_ptr<PhysicsBody>> m_bodies;  // parents before children
     std::unordered_map<const GameObject*, PhysicsBody*> m_rigidbodyOf;
     std::unordered_map<const GameObject*, PhysicsBody*> m_staticOf;
+    std::vector<Handle<GameObject>> m_carried;
     std::vector<Rigidbody2D*> m_pendingBodies;
     std::vector<Collider2D*> m_pendingColliders;
     std::vector<Joint2D*> m_joints;

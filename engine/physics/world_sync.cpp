@@ -189,7 +189,7 @@ void PhysicsWorld::Observe(PhysicsBody& pb, b2Vec2 target, float targetDegrees, 
     const float angle = fromAngle + DeltaAngle(fromAngle * kRadToDeg, targetDegrees) * kDegToRad;
     if ((target - from).Length() < kSamePosition && std::fabs(angle - fromAngle) < kSameAngle) return;
     if ((target - pb.settledPosition).Length() > teleportDistance || std::fabs(angle - pb.settledAngle) > kTeleportAngle ||
-        (b->GetType() == b2_staticBody && pb.rigidbody)) {
+        (b->GetType() == b2_staticBody && pb.rigidbody) || IsCarried(*pb.object)) {
         b->SetTransform(target, angle);
         pb.settledPosition = target;
         pb.settledAngle = angle;
@@ -448,6 +448,19 @@ void PhysicsWorld::DeliverJointBreaks() {
         }
         j->SetEnabled(false);
     }
+}
+
+void PhysicsWorld::SetCarried(GameObject* root, bool carried) {
+    std::erase_if(m_carried, [root](const Handle<GameObject>& h) { return !h.Get() || h.Get() == root; });
+    if (carried && root) m_carried.push_back(root->handle());
+}
+
+bool PhysicsWorld::IsCarried(const GameObject& object) const {
+    if (m_carried.empty()) return false;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        for (const Handle<GameObject>& h : m_carried)
+            if (h.Get() == &t->gameObject()) return true;
+    return false;
 }
 
 }  // namespace eng

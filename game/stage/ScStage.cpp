@@ -8,6 +8,7 @@
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "game/items/GameMenuPanel.h"
@@ -96,6 +97,8 @@ void ScStage::off_btn() {
 void ScStage::StartScene() {
     ScIndex* index = ScIndex::instance;
     index->isSceneMoving = false;
+    // Play begins: whatever stopped the slide early, the stage's colliders sweep again.
+    if (eng::PhysicsWorld* world = eng::PhysicsWorld::Current(); world && stageBox) world->SetCarried(stageBox, false);
     if (pombo) pombo->SetActive(true);
     auto* hero = pombo ? pombo->GetComponent<CharaPomboController>() : nullptr;
     if (!hero) {
@@ -138,7 +141,14 @@ void ScStage::StageClearGoal() {
 }
 
 void ScStage::AnimateStageBox(float x, float duration, eng::Ease ease) {
-    eng::TweenLocalPositionX(stageBox, x, duration, ease);
+    if (!stageBox) return;
+    // The stage slides as one piece: its floors must not drag what rests on them.
+    eng::PhysicsWorld* world = eng::PhysicsWorld::Current();
+    if (world) world->SetCarried(stageBox, true);
+    eng::Handle<eng::GameObject> box = stageBox->handle();
+    eng::TweenLocalPositionX(stageBox, x, duration, ease).OnComplete([box] {
+        if (eng::PhysicsWorld* w = eng::PhysicsWorld::Current(); w && box.Get()) w->SetCarried(box.Get(), false);
+    });
 }
 
 void ScStage::OnOpenMenu() {

@@ -605,3 +605,31 @@ TEST_F(PhysicsTest, SceneFilesSetEveryPhysicsField) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsTest, ACarriedSubtreeTravelsAsOnePieceAndDragsNothing) {
+    // A stage slides in: its floor (a plain collider) and a crate resting on it move with
+    // their parent, 15 units in 0.8 s. Swept, the floor would drag the crate along by
+    // friction and leave it sliding when the stage stops; carried, the crate stays put on it.
+    for (bool carried : {false, true}) {
+        SCOPED_TRACE(carried ? "carried" : "swept");
+        eng::GameObject* stage = Make(carried ? "CarriedStage" : "SweptStage", {15, carried ? 10.0f : 0.0f});
+        eng::GameObject* floor = Make("Floor", {0, -0.5f}, stage);
+        Box(floor, {6, 1})->friction = 1;
+        eng::GameObject* crate = Make("Crate", {-1, 0.5f}, stage);
+        Box(crate, {1, 1})->friction = 1;
+        eng::Rigidbody2D* body = Body(crate);
+        Run(0.5);
+        if (carried) physics.SetCarried(stage, true);
+        eng::TweenLocalPositionX(stage, 0, 0.8f, eng::Ease::OutQuad);
+        Run(0.8);
+        physics.SetCarried(stage, false);
+        Run(1.0);
+        const float drift = crate->transform().localPosition().x - -1.0f;
+        if (carried) {
+            EXPECT_NEAR(drift, 0, 0.05f);
+            EXPECT_NEAR(body->velocity().x, 0, 0.05f);
+        } else {
+            EXPECT_GT(std::fabs(drift), 0.05f) << "the swept floor no longer drags: the carried case proves nothing";
+        }
+    }
+}
