@@ -13,7 +13,7 @@ const char* Usage() {
            "  --headless             no window: a virtual clock runs as fast as the machine allows\n"
            "  --script FILE          play an automation script (implies --headless)\n"
            "  --data-dir DIR         keep progress and settings in DIR (default: the per-user folder)\n"
-           "  --fresh-data-dir DIR   like --data-dir, but start from an empty DIR (tests only: deletes it)\n"
+           "  --fresh-data-dir DIR   like --data-dir, but first remove the game's own files in DIR (tests)\n"
            "  --lang LL              language: en, ja, zh-TW, es or ko (default: the system's)\n"
            "  --seed N               seed of the random generator (default 1)\n"
            "  --asset-dir DIR        look for scenes, prefabs and art in DIR first (repeatable)\n"
