@@ -33,15 +33,15 @@ AudioClip* AudioClip::Load(const std::string& key, std::string* error) {
     if (auto it = clips.find(path); it != clips.end()) return it->second.get();
 
     // Read once here, so a broken file is reported at load, not at the first play.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &data, &length)) {
         if (error) *error = path + ": not a readable WAV file (" + SDL_GetError() + ")";
         return nullptr;
     }
     SDL_FreeWAV(data);
-    double bytesPerSecond = double(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels * spec.freq;
+    double bytesPerSecond = double(SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels * wav.freq;
     if (bytesPerSecond <= 0 || length == 0) {
         if (error) *error = path + ": the WAV file holds no sound";
         return nullptr;

@@ -73,7 +73,7 @@ void FromSidecar(const Json& j, Settings& s) {
     }
 }
 
-void Resolve(const Settings& s, const Box& painted, SpriteSpec& spec) {
+void Resolve(const Settings& s, const Box& painted, SpriteLayout& layout) {
     Box box = painted;
     if (!s.box.empty()) {
         if (s.box.size() != 4 || s.box[2] <= 0 || s.box[3] <= 0) throw Problem{"box must be x y width height"};
@@ -84,28 +84,28 @@ void Resolve(const Settings& s, const Box& painted, SpriteSpec& spec) {
     // Whole canvas units, so the 2x page is exactly twice the 1x one.
     double x0 = std::floor(box.x + 1e-6), y0 = std::floor(box.y + 1e-6);
     double x1 = std::ceil(box.x + box.w - 1e-6), y1 = std::ceil(box.y + box.h - 1e-6);
-    spec.box = {x0, y0, x1 - x0, y1 - y0};
+    layout.box = {x0, y0, x1 - x0, y1 - y0};
     if (!s.pivot.empty() && !s.origin.empty()) throw Problem{"give pivot or origin, not both"};
     if (!s.pivot.empty()) {
         if (s.pivot.size() != 2) throw Problem{"pivot must be two numbers"};
-        spec.pivot[0] = s.pivot[0];
-        spec.pivot[1] = s.pivot[1];
+        layout.pivot[0] = s.pivot[0];
+        layout.pivot[1] = s.pivot[1];
     } else if (!s.origin.empty()) {
         if (s.origin.size() != 2) throw Problem{"origin must be two numbers"};
-        spec.pivot[0] = (s.origin[0] - spec.box.x) / spec.box.w;
-        spec.pivot[1] = (spec.box.y + spec.box.h - s.origin[1]) / spec.box.h;
+        layout.pivot[0] = (s.origin[0] - layout.box.x) / layout.box.w;
+        layout.pivot[1] = (layout.box.y + layout.box.h - s.origin[1]) / layout.box.h;
     }
     if (!s.border.empty()) {
         if (s.border.size() == 1) {
-            for (double& b : spec.border) b = s.border[0];
+            for (double& b : layout.border) b = s.border[0];
         } else if (s.border.size() == 4) {
-            for (int i = 0; i < 4; ++i) spec.border[i] = s.border[size_t(i)];
+            for (int i = 0; i < 4; ++i) layout.border[i] = s.border[size_t(i)];
         } else {
             throw Problem{"border must be one number or four (left bottom right top)"};
         }
-        for (double b : spec.border)
+        for (double b : layout.border)
             if (b < 0) throw Problem{"border insets cannot be negative"};
-        if (spec.border[0] + spec.border[2] > spec.box.w || spec.border[1] + spec.border[3] > spec.box.h)
+        if (layout.border[0] + layout.border[2] > layout.box.w || layout.border[1] + layout.border[3] > layout.box.h)
             throw Problem{"border insets are larger than the sprite"};
     }
 }
@@ -133,7 +133,7 @@ std::string PageName(const std::string& base, int page, bool twice) {
 }  // namespace
 
 bool PlanSprites(const std::string& svgPath, const std::string& relName, const SvgDocument& document,
-                 std::vector<SpriteSpec>& out, std::string* error) {
+                 std::vector<SpriteLayout>& out, std::string* error) {
     out.clear();
     std::string where = relName;
     try {
@@ -180,11 +180,11 @@ bool PlanSprites(const std::string& svgPath, const std::string& relName, const S
             Settings whole;
             FromTag(scan.root, whole);
             if (sidecar.contains("whole")) FromSidecar(sidecar["whole"], whole);
-            SpriteSpec spec;
-            spec.name = relName;
+            SpriteLayout layout;
+            layout.name = relName;
             Box page{0, 0, w, h};
-            Resolve(whole, page, spec);
-            out.push_back(spec);
+            Resolve(whole, page, layout);
+            out.push_back(layout);
         }
         for (const std::string& id : ids) {
             where = relName + "#" + id;
@@ -192,11 +192,11 @@ bool PlanSprites(const std::string& svgPath, const std::string& relName, const S
             Box painted;
             std::string measureError;
             if (!document.InkBounds(id, painted, &measureError)) throw Problem{where + ": " + measureError};
-            SpriteSpec spec;
-            spec.name = relName + "#" + id;
-            spec.id = id;
-            Resolve(settings[id], painted, spec);
-            out.push_back(spec);
+            SpriteLayout layout;
+            layout.name = relName + "#" + id;
+            layout.id = id;
+            Resolve(settings[id], painted, layout);
+            out.push_back(layout);
         }
         if (out.empty()) throw Problem{relName + ": holds no sprite (a data-sheet with no element marked data-sprite)"};
     } catch (const Problem& p) {
@@ -216,11 +216,11 @@ bool CookFile(const std::string& svgPath, const std::string& relName, const std:
         if (error) *error = relName + ": " + loadError;
         return false;
     }
-    std::vector<SpriteSpec> specs;
-    if (!PlanSprites(svgPath, relName, document, specs, error)) return false;
+    std::vector<SpriteLayout> layouts;
+    if (!PlanSprites(svgPath, relName, document, layouts, error)) return false;
 
     std::vector<std::pair<int, int>> sizes;
-    for (const SpriteSpec& s : specs) sizes.emplace_back(int(s.box.w), int(s.box.h));
+    for (const SpriteLayout& s : layouts) sizes.emplace_back(int(s.box.w), int(s.box.h));
     AtlasPacker packer(kMaxPage1x, kGutter);
     std::vector<Placement> places;
     std::string packError;
@@ -240,8 +240,8 @@ bool CookFile(const std::string& svgPath, const std::string& relName, const std:
         pages2.push_back(std::move(two));
     }
     Json sprites = Json::array();
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const SpriteSpec& s = specs[i];
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        const SpriteLayout& s = layouts[i];
         const Placement& at = places[i];
         for (int scale : {1, 2}) {
             Image picture;

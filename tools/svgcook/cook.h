@@ -8,7 +8,7 @@
 namespace svgcook {
 
 /// One sprite to cut out of an SVG file. Sizes in canvas units (document pixels).
-struct SpriteSpec {
+struct SpriteLayout {
     std::string name;     // "street/lamp.svg" or "street/lamp.svg#lamp"
     std::string id;       // empty: the whole document
     Box box;              // whole units, document coordinates (y down)
@@ -26,7 +26,7 @@ struct SpriteSpec {
 /// "border": [l, b, r, t], "box": [x, y, w, h]}}}.
 /// False with a message naming the file (and the element id) on any problem.
 bool PlanSprites(const std::string& svgPath, const std::string& relName, const SvgDocument& document,
-                 std::vector<SpriteSpec>& out, std::string* error);
+                 std::vector<SpriteLayout>& out, std::string* error);
 
 /// Cooks one SVG file into outDir: texture pages at 1x and 2x (relName without ".svg", then
 /// ".png" / "@2x.png"; "-1.png"... for further pages) and returns the manifest fragment:
