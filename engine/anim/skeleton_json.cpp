@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "../core/json_error.h"
 #include "../core/registry.h"
 #include "../render/sprite.h"
 #include "skeleton_data.h"
@@ -21,20 +22,6 @@ std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 std::string Join(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
 
 std::string Item(const std::string& where, size_t i) { return where + "[" + std::to_string(i) + "]"; }
-
-std::string MalformedMessage(const Json::parse_error& e, const std::string& text, const std::string& label) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-        if (text[i] == '\n') { ++line; column = 1; } else { ++column; }
-    }
-    std::string what = e.what();
-    if (size_t cut = what.find("column "); cut != std::string::npos) {
-        if (size_t colon = what.find(": ", cut); colon != std::string::npos) what = what.substr(colon + 2);
-    } else if (size_t cut2 = what.find("] "); cut2 != std::string::npos) {
-        what = what.substr(cut2 + 2);
-    }
-    return label + ":" + std::to_string(line) + ":" + std::to_string(column) + ": malformed JSON: " + what;
-}
 
 }  // namespace
 
@@ -507,7 +494,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
         try {
             root = Json::parse(text);
         } catch (const Json::parse_error& e) {
-            throw DataError(MalformedMessage(e, text, fileLabel));
+            throw DataError(MalformedJsonMessage(e, text, fileLabel));
         }
         SkeletonJson(*data, fileLabel).Read(root);
     } catch (const DataError& e) {
