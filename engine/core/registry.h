@@ -94,7 +94,30 @@ struct FieldInfo {
     FieldKind kind = FieldKind::Custom;
     std::function<void(FieldOwner, const Json&, LoadContext&)> read;
     std::function<FieldView(FieldOwner)> view;
+    /// A required field must be set by the scene (a reference, a non-empty list or text);
+    /// the loader refuses a scene that leaves it unset.
+    bool required = false;
+    std::function<bool(FieldOwner)> isSet;
 };
+
+/// Whether a field's value counts as set, for required fields.
+template <class M>
+bool FieldIsSet(const M& value) {
+    if constexpr (std::is_pointer_v<M>) {
+        return value != nullptr;
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        return !value.empty();
+    } else if constexpr (requires { value.begin(); value.empty(); }) {
+        if (value.empty()) return false;
+        for (const auto& element : value)
+            if (!FieldIsSet(element)) return false;
+        return true;
+    } else if constexpr (requires { value.IsSet(); }) {
+        return value.IsSet();
+    } else {
+        return true;
+    }
+}
 
 struct RecordInfo {
     std::string name;
@@ -271,7 +294,18 @@ public:
             FieldCodec<M>::Read(Self::Cast(o)->*member, v, ctx);
         };
         f.view = [member](FieldOwner o) { return FieldCodec<M>::View(Self::Cast(o)->*member); };
+        f.isSet = [member](FieldOwner o) { return FieldIsSet(Self::Cast(o)->*member); };
         m_fields.push_back(std::move(f));
+        return static_cast<Self&>(*this);
+    }
+    /// A field the scene must set: a reference, a list with every element set, a text.
+    template <class M>
+    Self& Required(const char* name, M Owner::*member) {
+        static_assert(std::is_pointer_v<M> || std::is_same_v<M, std::string> ||
+                          requires(M m) { m.empty(); } || requires(M m) { m.IsSet(); },
+                      "only references, lists, texts and bindings can be required");
+        Field(name, member);
+        m_fields.back().required = true;
         return static_cast<Self&>(*this);
     }
 

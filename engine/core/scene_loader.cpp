@@ -1,5 +1,6 @@
 #include "scene_loader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -83,6 +84,20 @@ public:
         }
     }
 
+    /// Every required field of the components this load made is set, once all are wired.
+    void CheckRequired() {
+        std::vector<Component*> seen;
+        // The last entry of a component names the file that configured it last: the scene
+        // for an instance, the prefab otherwise.
+        for (size_t i = m_jobs.size(); i-- > 0;) {
+            Component* c = m_jobs[i].component;
+            if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+            seen.push_back(c);
+            std::string where = m_jobs[i].file + ": " + c->gameObject().Path() + ": " + c->typeInfo()->name + ".";
+            CheckType(*c->typeInfo(), FieldOwner{c, nullptr}, where);
+        }
+    }
+
     Json ReadJsonFile(const std::string& relative, const std::string& label) {
         std::string path = Runtime::Current().FindAsset(relative);
         if (path.empty()) throw LoadError(label + ": file not found (looked for " + relative + " in the asset folders)");
@@ -102,6 +117,31 @@ public:
     }
 
 private:
+    static void CheckType(const TypeInfo& type, FieldOwner owner, const std::string& where) {
+        for (const TypeInfo* base : type.bases) CheckType(*base, owner, where);
+        CheckFields(type.fields, owner, where);
+    }
+
+    static void CheckFields(const std::vector<FieldInfo>& fields, FieldOwner owner, const std::string& where) {
+        for (const FieldInfo& field : fields) {
+            if (field.required && field.isSet && !field.isSet(owner))
+                throw LoadError(where + field.name + ": required, but the scene does not set it" +
+                                (field.kind == FieldKind::List ? " (or leaves an element empty)" : ""));
+            if (field.kind != FieldKind::Record && field.kind != FieldKind::List) continue;
+            FieldView view = field.view(owner);
+            CheckRecords(view, where + field.name);
+        }
+    }
+
+    static void CheckRecords(const FieldView& view, const std::string& where) {
+        if (view.record && view.recordInstance) {
+            CheckFields(view.record->fields, FieldOwner{nullptr, view.recordInstance}, where + ".");
+        } else if (view.size && view.element) {
+            for (size_t i = 0, n = view.size(); i < n; ++i)
+                CheckRecords(view.element(i), where + "[" + std::to_string(i) + "]");
+        }
+    }
+
     std::string Where(Transform* parent) const {
         return parent ? parent->gameObject().Path() + "/?" : std::string("(root)");
     }
@@ -158,9 +198,38 @@ private:
             for (const Json& cj : v) AddComponent(o, cj, file, pathRoot, fromPrefab);
         } else if (key == "children") {
             if (!v.is_array()) ThrowExpected("a list of objects", v);
-            for (const Json& child : v) BuildObject(child, &o.transform(), file, depth, pathRoot);
+            for (const Json& child : v) {
+                if (child.is_object() && child.contains("extend")) {
+                    ExtendChild(o, child, file, depth, pathRoot);
+                    continue;
+                }
+                BuildObject(child, &o.transform(), file, depth, pathRoot);
+            }
         } else {
             throw FieldError("unknown key");
+        }
+    }
+
+    /// `{"name": "StageBox", "extend": true, ...}` in a prefab instance's children configures
+    /// the child the prefab brought instead of making another: its keys apply, its children add.
+    void ExtendChild(GameObject& o, const Json& j, const std::string& file, int depth, GameObject* pathRoot) {
+        if (!j["extend"].is_boolean() || !j["extend"].get<bool>())
+            throw LoadError(file + ": " + o.Path() + ": extend must be true");
+        if (!j.contains("name") || !j["name"].is_string())
+            throw LoadError(file + ": " + o.Path() + ": an extending child needs the name of the child it extends");
+        const std::string name = j["name"].get<std::string>();
+        GameObject* target = nullptr;
+        for (Transform* child : o.transform().children())
+            if (child->gameObject().name() == name) { target = &child->gameObject(); break; }
+        if (!target) throw LoadError(file + ": " + o.Path() + ": no child \"" + name + "\" to extend");
+        for (auto& [key, value] : j.items()) {
+            if (key == "name" || key == "extend" || (!key.empty() && key[0] == '_')) continue;
+            if (key == "prefab") throw LoadError(file + ": " + target->Path() + ": an extending child cannot name a prefab");
+            try {
+                ApplyObjectKey(*target, key, value, file, depth, pathRoot);
+            } catch (const FieldError& e) {
+                throw LoadError(file + ": " + target->Path() + ": " + key + ": " + e.what());
+            }
         }
     }
 
@@ -242,6 +311,7 @@ std::unique_ptr<Scene> SceneLoader::ParseScene(const std::string& sceneName, con
         if (!j.is_object()) throw LoadError(fileLabel + ": a scene file holds one root object");
         builder.BuildObject(j, nullptr, fileLabel, 0, nullptr);
         builder.ApplyFields();
+        builder.CheckRequired();
     } catch (const LoadError& e) {
         if (error) *error = e.what();
         return nullptr;
@@ -276,6 +346,7 @@ GameObject* SceneLoader::Instantiate(const std::string& prefab, Transform* paren
         Json j = builder.ReadJsonFile("prefabs/" + prefab + ".json", prefab + ".json");
         root = builder.BuildObject(j, nullptr, prefab + ".json", 0, nullptr);
         builder.ApplyFields();
+        builder.CheckRequired();
     } catch (const LoadError& e) {
         if (error) *error = e.what();
         Log::Error(e.what());

@@ -4,9 +4,25 @@
 #include "MenuBtn.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "game/shell/WordField.h"
 #include "game/shell/ScIndex.h"
 
-ENG_REGISTER(HintController, [](auto&) {});
+// In a scene a hint is written as its text; automation reads hints[i].isPass and .word.
+template <>
+struct eng::FieldCodec<HintObject> {
+    static constexpr FieldKind kind = FieldKind::Record;
+    static void Read(HintObject& out, const Json& v, LoadContext& ctx) {
+        out = HintObject();
+        FieldCodec<Word>::Read(out.word, v, ctx);
+    }
+    static FieldView View(HintObject& v) {
+        return FieldView::Record(ComponentRegistry::Get().FindRecord(typeid(HintObject)), &v);
+    }
+};
+
+ENG_REGISTER_RECORD(HintObject, [](auto& r) { r.Field("isPass", &HintObject::isPass).Field("word", &HintObject::word); });
+
+ENG_REGISTER(HintController, [](auto& t) { t.Field("hints", &HintController::hints); });
 
 void HintController::AddHint(const Word& word) { hints.emplace_back(word); }
 

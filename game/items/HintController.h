@@ -4,11 +4,12 @@
 #include "HintObject.h"
 #include "engine/core/component.h"
 
-// The running stage's ordered hints. The stage script adds them on its first frame and passes
-// them as the player makes progress; the current hint is the first one not passed.
+// The running stage's ordered hints. They are data: the stage scene lists them on this
+// component, in five languages; the stage script passes them as the player makes progress.
+// The current hint is the first one not passed.
 class HintController : public eng::Component {
 public:
-    // Hint number i is the i-th hint added, from 0.
+    // Scene-configured; hint number i is the i-th in the list (then any added by code), from 0.
     std::vector<HintObject> hints;
 
     void AddHint(const Word& word);

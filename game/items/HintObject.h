@@ -10,5 +10,6 @@ public:
     bool isPass = false;
     Word word;
 
+    HintObject() = default;
     explicit HintObject(Word word) : word(std::move(word)) {}
 };

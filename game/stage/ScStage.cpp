@@ -116,7 +116,10 @@ void ScStage::StartScene() {
         });
     }
     if (stageNum != 1 && index->menuBtn) index->menuBtn->ShowMenuBtn();
-    if (ScStageBase* s = script()) s->StageStarted();
+    if (ScStageBase* s = script()) {
+        s->SetUp();
+        s->StageStarted();
+    }
 }
 
 void ScStage::SetStageClear(const std::vector<std::string>& reverseNames, float ajustForce) {

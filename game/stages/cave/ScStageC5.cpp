@@ -18,42 +18,29 @@
 #include "game/items/ItemController.h"
 #include "game/items/ItemObject.h"
 #include "game/items/MenuBtn.h"
-#include "game/pages/PageMistake.h"
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 #include "game/stage/CollisionSender.h"
 #include "game/stage/ScStage.h"
 
 ENG_REGISTER_RECORD(C5Balloon, [](auto& r) {
-    r.Field("main", &C5Balloon::main).Field("line", &C5Balloon::line);
+    r.Required("main", &C5Balloon::main).Field("line", &C5Balloon::line);
 });
 
 ENG_REGISTER(ScStageC5, [](auto& t) {
     t.Base("ScStageBase")
-        .Field("balloons", &ScStageC5::balloons)
-        .Field("itemPin", &ScStageC5::itemPin)
-        .Field("abcBrros", &ScStageC5::abcBrros)
-        .Field("cornerLeft", &ScStageC5::cornerLeft)
+        .Required("balloons", &ScStageC5::balloons)
+        .Required("itemPin", &ScStageC5::itemPin)
+        .Required("abcBrros", &ScStageC5::abcBrros)
+        .Required("cornerLeft", &ScStageC5::cornerLeft)
+        .Field("hasBrosAHitMelon", &ScStageC5::hasBrosAHitMelon)
+        .Field("hasCornerHitMelon", &ScStageC5::hasCornerHitMelon)
+        .Field("hasCleared", &ScStageC5::hasCleared)
         .Handler("TouchDebug0", &ScStageC5::TouchDebug0)
         .Handler("Timeline_1", &ScStageC5::Timeline_1);
 });
 
 namespace {
-
-const Word kHintPin{
-    "What happens when you put \na red pin near a balloon?",
-    "赤いピンを\n風船に近づけると・・",
-    "把紅色圖釘\n靠近氣球的話・・",
-    "¿Qué pasa si acercas \nun alfiler rojo \na un globo?",
-    "빨간 핀을\n풍선에 가까이 대면・・",
-};
-const Word kHintMelonFirst{
-    "It is important to drop \nthe watermelon \nbefore dropping the person \nin the B outfit.",
-    "Bの人を落とす前に\nスイカを落とそう！",
-    "在讓B的人掉下去之前\n先讓西瓜掉下去吧！",
-    "Es importante dejar caer \nla sandía \nantes de dejar caer \na la persona con la B.",
-    "B 옷을 입은 사람을\n떨어뜨리기 전에\n수박을 먼저 떨어뜨리자!",
-};
 
 std::vector<eng::Collider2D*> Colliders(eng::GameObject* object) {
     return object ? object->GetComponents<eng::Collider2D>() : std::vector<eng::Collider2D*>{};
@@ -69,34 +56,19 @@ bool IsAnyOf(const std::string& name, const char* a, const char* b) { return nam
 
 }  // namespace
 
-ScStage* ScStageC5::Stage() const { return GetComponent<ScStage>(); }
-
-void ScStageC5::Start() {
-    item = GetComponent<ItemController>();
-    hint = GetComponent<HintController>();
-    if (!item || !hint) {
-        eng::Log::Error("ScStageC5 on ", gameObject().Path(), ": the stage root needs ItemController and HintController");
-        return;
-    }
-    hint->AddHint(kHintPin);
-    hint->AddHint(kHintMelonFirst);
-    for (C5Balloon& balloon : balloons) {
-        if (!balloon.main) eng::Log::Error("ScStageC5 on ", gameObject().Path(), ": a balloon has no main object");
+void ScStageC5::Prepare() {
+    for (C5Balloon& balloon : balloons)
         if (balloon.line) balloon.line->SetActive(false);
-    }
-    if (cornerLeft) cornerLeft->collisionEnterAction = [this](const eng::Collision2D& c) { CollisionEnterCornerLeft(c); };
-    for (size_t n = 0; n < abcBrros.size(); ++n) {
-        if (!abcBrros[n]) continue;
+    cornerLeft->collisionEnterAction = [this](const eng::Collision2D& c) { CollisionEnterCornerLeft(c); };
+    for (size_t n = 0; n < abcBrros.size(); ++n)
         abcBrros[n]->collisionEnterAction = [this, n](eng::GameObject* other) { CollisionEnterBros(int(n), other); };
-    }
-    item->touchAction = [](ItemObject*) {};
 }
 
 // The bunch hangs still through the slide-in and the hero's roll; it is set loose, and the
 // balloons told what not to touch, once the stage takes input.
 void ScStageC5::ReleaseBunch() {
     m_released = true;
-    if (ScStage* stage = Stage(); stage && stage->stageBox) {
+    if (stage && stage->stageBox) {
         for (C5HoldUntilPlay* hold : stage->stageBox->GetComponentsInChildren<C5HoldUntilPlay>(true)) hold->Release();
     }
     KeepBalloonsOffTheLoads();
@@ -111,7 +83,7 @@ void ScStageC5::KeepBalloonsOffTheLoads() {
         for (eng::Collider2D* c : object->GetComponentsInChildren<eng::Collider2D>(true)) loads.push_back(c);
     };
     for (CharaAbcBros4* bros : abcBrros) collect(bros ? &bros->gameObject() : nullptr);
-    if (ScStage* stage = Stage()) collect(stage->pombo);
+    if (stage) collect(stage->pombo);
     for (C5Balloon& balloon : balloons) {
         if (!balloon.main) continue;
         for (eng::DistanceJoint2D* joint : balloon.main->GetComponents<eng::DistanceJoint2D>()) {
@@ -134,8 +106,7 @@ void ScStageC5::KeepBalloonsOffTheLoads() {
 void ScStageC5::Update() {
     // A drag the clear or a mistake cut short leaves the controller's picture frozen where it
     // was; the tip must not go on popping balloons from there.
-    ScStage* stage = Stage();
-    if (!item || !stage || !stage->stageInteractable) return;
+    if (!Interactable()) return;
     if (!m_released) ReleaseBunch();
     TestPinTip();
 }
@@ -162,7 +133,7 @@ void ScStageC5::PopBalloon(int n) {
     if (n < 0 || size_t(n) >= balloons.size() || balloons[size_t(n)].isPoped || !balloons[size_t(n)].main) return;
     C5Balloon& balloon = balloons[size_t(n)];
     hint->Pass(0, true);
-    ScIndex::instance->se->PlaySe("burst_popcorn", 1);
+    PlaySe("burst_popcorn", 1);
 
     eng::GameObject* main = balloon.main;
     for (eng::SpriteRenderer* sprite : main->GetComponentsInChildren<eng::SpriteRenderer>()) {
@@ -223,13 +194,13 @@ void ScStageC5::JudgeClear() {
 }
 
 eng::Routine ScStageC5::DoClear() {
-    Stage()->off_btn();
+    stage->off_btn();
     co_await eng::NextFrame();
     // B and C are the hero's way across their pits: a brother still coming down on his last
     // balloon is waited for, or the hero would roll into the pit ahead of him.
     for (float waited = 0; waited < kSettleSeconds && !BrothersSettled(); waited += eng::Time::deltaTime())
         co_await eng::NextFrame();
-    Stage()->SetStageClear({}, 0.5f);
+    stage->SetStageClear({}, 0.5f);
 }
 
 bool ScStageC5::BrothersSettled() const {
@@ -273,7 +244,5 @@ void ScStageC5::WaiteMistake() {
 }
 
 eng::Routine ScStageC5::DoWaiteMistake() {
-    Stage()->off_btn();
-    co_await eng::Wait(kMistakeDelay);
-    ScIndex::instance->pageMistake->ShowPage();
+    co_await MistakeAfter(kMistakeDelay);
 }

@@ -32,8 +32,6 @@ public:
     std::vector<CharaAbcBros4*> abcBrros;
     CollisionSender* cornerLeft = nullptr;
 
-    ItemController* item = nullptr;
-    HintController* hint = nullptr;
     eng::RoutineHandle crWaitJudgeClear;
     eng::RoutineHandle crWaiteMistake;
     bool hasBrosAHitMelon = false;
@@ -49,7 +47,6 @@ public:
     static constexpr float kSettledSpeed = 0.05f;
     static constexpr float kSettleSeconds = 5;
 
-    void Start() override;
     void Update() override;
 
     void PopBalloon(int n);
@@ -61,7 +58,7 @@ public:
     void WaiteMistake();
 
 private:
-    ScStage* Stage() const;
+    void Prepare() override;
     void TestPinTip();
     void WaitJudgeClear();
     void ReleaseBunch();

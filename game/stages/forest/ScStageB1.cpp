@@ -3,6 +3,7 @@
 #include "CharaGymnast4.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/core/scene.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/items/HintController.h"
 #include "game/items/ItemController.h"
@@ -14,34 +15,20 @@
 
 ENG_REGISTER(ScStageB1, [](auto& t) {
     t.Base("ScStageBase")
-        .Field("dropBalls", &ScStageB1::dropBalls)
-        .Field("itemBalls", &ScStageB1::itemBalls)
-        .Field("ballSps", &ScStageB1::ballSps)
-        .Field("gymnast", &ScStageB1::gymnast)
+        .Required("dropBalls", &ScStageB1::dropBalls)
+        .Required("itemBalls", &ScStageB1::itemBalls)
+        .Required("ballSps", &ScStageB1::ballSps)
+        .Required("gymnast", &ScStageB1::gymnast)
+        .Field("hasGottenBall", &ScStageB1::hasGottenBall)
+        .Field("hasCleared", &ScStageB1::hasCleared)
+        .Field("hasHitGymnast", &ScStageB1::hasHitGymnast)
         .Handler("TouchItemBall", &ScStageB1::TouchItemBall)
         .Handler("TouchFukidashiBall", &ScStageB1::TouchFukidashiBall);
 });
 
-const std::array<Word, 2> ScStageB1::hintWords{{
-    {"What if I put a colored ball \ninside a white painted circle?",
-     "白で描かれたマルの中に\nカラーボールを置いてみると？",
-     "如果把彩色球\n放進白色的圓圈裡呢？",
-     "¿Y si pongo una pelota de color \ndentro de un círculo blanco?",
-     "하얀 동그라미 안에\n컬러 볼을 놓아 보면?"},
-    {"Maybe we can get \npeople to turn sideways.",
-     "人が横向きになるように\nするといいかもしれない…",
-     "也許可以讓人\n變成橫向的姿勢…",
-     "Quizás podamos hacer \nque la persona se ponga de lado.",
-     "사람이 옆으로 눕게\n하면 좋을지도 몰라…"},
-}};
-
 namespace {
 
 constexpr ItemType kBallTypes[] = {ItemType::Ball0, ItemType::Ball1, ItemType::Ball2, ItemType::Ball3};
-
-bool Interactable() {
-    return ScIndex::instance && ScIndex::instance->scStage && ScIndex::instance->scStage->stageInteractable;
-}
 
 eng::Vec3 WorldPos(const eng::GameObject& object) { return object.transform().position(); }
 
@@ -67,22 +54,15 @@ eng::GameObject* ScStageB1::Circle(int n) const {
     return parent ? &parent->gameObject() : &dropBalls[size_t(n)]->gameObject();
 }
 
-void ScStageB1::Start() {
-    auto* stage = GetComponent<ScStage>();
-    item = GetComponent<ItemController>();
-    hint = GetComponent<HintController>();
-    if (!stage || !item || !hint || !gymnast || dropBalls.size() != 4 || itemBalls.size() != 4 || ballSps.size() != 4) {
-        eng::Log::Error("ScStageB1 on ", gameObject().Path(),
-                        ": needs ScStage, ItemController, HintController, the gymnast and 4 dropBalls, itemBalls and ballSps");
+void ScStageB1::Prepare() {
+    // One circle per limb and one ball per colour: the script indexes them by number.
+    if (dropBalls.size() != 4 || itemBalls.size() != 4 || ballSps.size() != 4) {
+        eng::Log::Error(gameObject().scene()->name(), ": ", gameObject().Path(),
+                        ": ScStageB1 needs 4 dropBalls, itemBalls and ballSps");
         return;
     }
-    for (const Word& word : hintWords) hint->AddHint(word);
     for (eng::SpriteRenderer* ball : dropBalls) ball->SetEnabled(false);
-    if (stage->pombo)
-        if (auto* pombo = stage->pombo->GetComponent<CharaPombo>())
-            pombo->collisionEnterAction = [this](eng::GameObject* other) { CollisionEnterPombo(other); };
     gymnast->Init([this] { JudgeClear(); });
-    item->touchAction = [this](ItemObject* itemObj) { TouchItem(itemObj); };
     // The circles take every ball for the whole stage: a drop on a full circle swaps the balls.
     for (int circle = 0; circle < 4; ++circle)
         for (ItemType type : kBallTypes)
@@ -127,15 +107,12 @@ void ScStageB1::JudgeClear() {
 }
 
 eng::Routine ScStageB1::DoClear() {
-    ScStage* stage = ScIndex::instance->scStage;
-    stage->off_btn();
-    co_await eng::Wait(0.5f);
-    stage->SetStageClear({}, 0);
+    co_await ClearAfter(0.5f);
 }
 
 void ScStageB1::CollisionEnterPombo(eng::GameObject* collisionObj) {
     if (!collisionObj || collisionObj->tag() != "CharaA" || hasHitGymnast) return;
     hasHitGymnast = true;
-    ScIndex::instance->se->PlaySe("pombo_hit_soft", 0.6f);
+    PlaySe("pombo_hit_soft", 0.6f);
     gymnast->AnimationHit();
 }

@@ -32,11 +32,7 @@ public:
     bool hasGottenBall = false;
     bool hasCleared = false;
     bool hasHitGymnast = false;
-    ItemController* item = nullptr;
-    HintController* hint = nullptr;
-
-    // Hint 0: balls go into the circles; hint 1: turn her sideways.
-    static const std::array<Word, 2> hintWords;
+    // Hints (in the scene): 0, balls go into the circles; 1, turn her sideways.
 
     static int GetBallNum(ItemType itemType);
     int GetBallNum(const eng::SpriteRef& sprite) const;
@@ -45,12 +41,10 @@ public:
     void TouchItemBall(int ballN);
     void TouchFukidashiBall(int ballN);
     void JudgeClear();
-    void CollisionEnterPombo(eng::GameObject* collisionObj);
-    void TouchItem(ItemObject*) {}
-
-    void Start() override;
 
 private:
+    void Prepare() override;
+    void CollisionEnterPombo(eng::GameObject* collisionObj) override;
     eng::GameObject* Circle(int n) const;
     eng::Routine DoClear();
 };

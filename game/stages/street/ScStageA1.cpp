@@ -46,44 +46,37 @@ void SetActive(eng::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-ScStage* Stage() { return ScIndex::instance ? ScIndex::instance->scStage : nullptr; }
-
 bool RecordingVideo() { return ScIndex::instance && ScIndex::instance->debug_isRecordingVideo; }
 
 }  // namespace
 
-void ScStageA1::Start() {
-    item = GetComponent<ItemController>();
-    hint = GetComponent<HintController>();
-    if (!item) eng::Log::Error(gameObject().Path(), ": ScStageA1 needs an ItemController on the stage root");
+void ScStageA1::Prepare() {
     SetDishTarget(false);
     for (eng::GameObject* hidden : {sodaOnDish, gymnastBack, tutorialNote1, tutorialNote2, tutorialNote3})
         SetActive(hidden, false);
 
+    // The notes overlay and the item panel live in the main scene and outlast this stage:
+    // leave nothing of ours in them.
     ScIndex* index = ScIndex::instance;
-    if (ScStage* stage = Stage(); stage && stage->pombo)
-        if (auto* hero = stage->pombo->GetComponent<CharaPombo>())
-            hero->collisionEnterAction = [this](eng::GameObject* other) { CollisionEnterPombo(other); };
     if (index && index->scopeBase) {
-        index->scopeBase->startedNote1Action = [this] { ShowTutorialNote1(); };
-        index->scopeBase->endedNote1Action = [this] { HideTutorialNote1(); };
-        index->scopeBase->endedScope = [this] { ShowTutorialNote2(); };
+        ScopeBase* notes = index->scopeBase;
+        notes->startedNote1Action = [this] { ShowTutorialNote1(); };
+        notes->endedNote1Action = [this] { HideTutorialNote1(); };
+        notes->endedScope = [this] { ShowTutorialNote2(); };
+        OnStageEnd([notes] {
+            notes->startedNote1Action = nullptr;
+            notes->endedNote1Action = nullptr;
+            notes->endedScope = nullptr;
+        });
     }
-    if (index && index->itemPanel)
-        index->itemPanel->closedAction = [this](ItemObject* itemObj) { ClosedItemPanel(itemObj); };
-    if (item) item->touchAction = [this](ItemObject* itemObj) { TouchItem(itemObj); };
+    if (index && index->itemPanel) {
+        ItemPanel* panel = index->itemPanel;
+        panel->closedAction = [this](ItemObject* itemObj) { ClosedItemPanel(itemObj); };
+        OnStageEnd([panel] { panel->closedAction = nullptr; });
+    }
 
     Common::SetExperiencedNum(1);
     Timeline_1();
-}
-
-// The notes overlay lives in the main scene and outlasts this stage: leave nothing of ours in it.
-void ScStageA1::OnDestroy() {
-    ScIndex* index = ScIndex::instance;
-    if (!index || !index->scopeBase) return;
-    index->scopeBase->startedNote1Action = nullptr;
-    index->scopeBase->endedNote1Action = nullptr;
-    index->scopeBase->endedScope = nullptr;
 }
 
 // The drag demonstration draws over the main scene's UI; it steps aside while a menu or a
@@ -116,7 +109,7 @@ void ScStageA1::SetDishTarget(bool wide) {
 void ScStageA1::CollisionEnterPombo(eng::GameObject* collisionObj) {
     if (!collisionObj || collisionObj->name() != "backCollider" || hasHitGymnast) return;
     hasHitGymnast = true;
-    if (SoundSe* se = ScIndex::instance->se) se->PlaySe("pombo_hit_soft", 0.6f);
+    PlaySe("pombo_hit_soft", 0.6f);
     if (gymnast) gymnast->AnimationHit();
 }
 
@@ -230,7 +223,6 @@ void ScStageA1::DropSoda() {
 }
 
 eng::Routine ScStageA1::DoClear() {
-    ScStage* stage = Stage();
     if (stage) stage->off_btn();
     co_await eng::Wait(RecordingVideo() ? 1.1f : 1.3f);
     // The split has sunk her legs by now; drawn over the hero, she lets it roll on behind her.

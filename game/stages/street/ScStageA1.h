@@ -32,10 +32,7 @@ public:
     eng::GameObject* tutorialNote3_drag1 = nullptr;
     eng::GameObject* tutorialNote3_drag2 = nullptr;
 
-    // Run-time.
-    ItemController* item = nullptr;
-    // The tutorial has no hints: the list stays empty.
-    HintController* hint = nullptr;
+    // Run-time. The tutorial has no hints: its list stays empty.
     bool hasHitGymnast = false;
     bool hasClosedItemPanel = false;
     eng::RoutineHandle crAnimTutorialNote2;
@@ -55,14 +52,13 @@ public:
     eng::Routine DoAnimTutorialNote3();
 
     void ClosedItemPanel(ItemObject* itemObj);
-    void TouchItem(ItemObject* itemObj);
-    void CollisionEnterPombo(eng::GameObject* collisionObj);
+    void TouchItem(ItemObject* itemObj) override;
+    void CollisionEnterPombo(eng::GameObject* collisionObj) override;
 
-    void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
+    void Prepare() override;
     // The dish is a snug outline while the soda is still in the scene and a wide box once it
     // is in the item box, so the first drop is easy to hit.
     void SetDishTarget(bool wide);

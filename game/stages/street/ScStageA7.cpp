@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
@@ -14,39 +15,39 @@
 #include "game/items/HintController.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemObject.h"
-#include "game/pages/PageMistake.h"
 #include "game/shell/Common.h"
 #include "game/shell/DataWord.h"
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
-#include "game/stage/CharaPombo.h"
 #include "game/stage/CollisionSender.h"
 #include "game/stage/ScStage.h"
 
 ENG_REGISTER(ScStageA7, [](auto& t) {
     t.Base("ScStageBase")
-        .Field("car", &ScStageA7::car)
-        .Field("carTire", &ScStageA7::carTire)
-        .Field("controller", &ScStageA7::controller)
-        .Field("treeBtn", &ScStageA7::treeBtn)
-        .Field("treeBox", &ScStageA7::treeBox)
-        .Field("controllerDownBtn", &ScStageA7::controllerDownBtn)
-        .Field("controllerDownBtnDrop", &ScStageA7::controllerDownBtnDrop)
-        .Field("carCracks", &ScStageA7::carCracks)
-        .Field("manFace2", &ScStageA7::manFace2)
-        .Field("manLine", &ScStageA7::manLine)
+        .Required("car", &ScStageA7::car)
+        .Required("carTire", &ScStageA7::carTire)
+        .Required("controller", &ScStageA7::controller)
+        .Required("treeBtn", &ScStageA7::treeBtn)
+        .Required("treeBox", &ScStageA7::treeBox)
+        .Required("controllerDownBtn", &ScStageA7::controllerDownBtn)
+        .Required("controllerDownBtnDrop", &ScStageA7::controllerDownBtnDrop)
+        .Required("carCracks", &ScStageA7::carCracks)
+        .Required("manFace2", &ScStageA7::manFace2)
+        .Required("manLine", &ScStageA7::manLine)
         .Field("tutorialNote1", &ScStageA7::tutorialNote1)
         .Field("tutorialNote1_tx", &ScStageA7::tutorialNote1_tx)
+        .Field("isPressingControlBtn", &ScStageA7::isPressingControlBtn)
+        .Field("speedScale", &ScStageA7::speedScale)
+        .Field("hasAppearedTreeBtn", &ScStageA7::hasAppearedTreeBtn)
+        .Field("hasFallenCar", &ScStageA7::hasFallenCar)
+        .Field("hasFallenTire0", &ScStageA7::hasFallenTire0)
+        .Field("isMisstake", &ScStageA7::isMisstake)
         .Handler("TouchTreeBtn", &ScStageA7::TouchTreeBtn)
         .Handler("DwonControlBtn", &ScStageA7::DwonControlBtn)
         .Handler("UpControlBtn", &ScStageA7::UpControlBtn);
 });
 
 namespace {
-
-void PlaySe(const char* key, float volume) {
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe(key, volume);
-}
 
 void Show(eng::GameObject* object, bool show) {
     if (object) object->SetActive(show);
@@ -60,30 +61,7 @@ bool IsLandingPiece(const eng::Collision2D& collision) {
 
 }  // namespace
 
-ScStage* ScStageA7::Stage() const { return GetComponent<ScStage>(); }
-
-void ScStageA7::Start() {
-    ScStage* stage = Stage();
-    item = stage ? stage->itemController() : nullptr;
-    hint = stage ? stage->hintController() : nullptr;
-    if (!stage || !item || !hint || !car || carTire.empty() || !controller || !treeBtn || !treeBox) {
-        eng::Log::Error("StageA7: ScStageA7 needs ScStage, ItemController and HintController on its object and "
-                        "car, carTire, controller, treeBtn and treeBox set");
-        return;
-    }
-    hint->AddHint(Word("Try to find the button \nthat moves the radio controller \nbackwards!",
-                       "ラジコンを\nうしろに動かすボタンを\n探そう！", "找出讓遙控車\n往後開的按鈕吧！",
-                       "¡Busca el botón \nque mueve el coche \nhacia atrás!",
-                       "무선 조종 자동차를\n뒤로 움직이는 버튼을\n찾아보세요!"));
-    hint->AddHint(Word("What if I put the button \nI got on the RC controller?",
-                       "手に入れたボタンを\nラジコンのコントローラーに\n付けよう！", "把拿到的按鈕\n裝到遙控器上\n會怎麼樣呢？",
-                       "¿Y si pongo el botón \nque encontré \nen el control remoto?",
-                       "얻은 버튼을\n리모컨에\n달아 보면 어떨까요?"));
-    hint->AddHint(Word("Press the buttons \non the controller \nto move the car backwards!",
-                       "コントローラーに付けた\nボタンを押して\n車をうしろに動かそう！", "按下遙控器上的按鈕\n讓車子往後開吧！",
-                       "¡Pulsa los botones \ndel control remoto para \nmover el coche hacia atrás!",
-                       "리모컨에 단 버튼을\n눌러서 자동차를\n뒤로 움직여 보세요!"));
-
+void ScStageA7::Prepare() {
     Show(tutorialNote1, false);
     Show(controllerDownBtn, false);
     for (eng::GameObject* crack : carCracks) Show(crack, false);
@@ -94,15 +72,12 @@ void ScStageA7::Start() {
     if (auto* sender = car->GetComponent<CollisionSender>())
         sender->collisionEnterAction = [this](const eng::Collision2D& c) { CollisionEnterCar(c); };
     else
-        eng::Log::Error("StageA7: the car has no CollisionSender");
+        eng::Log::Error(gameObject().scene()->name(), ": ", car->gameObject().Path(), ": the car has no CollisionSender");
     if (auto* sender = carTire[0]->GetComponentInParent<CollisionSender>();
         sender && &sender->gameObject() != &car->gameObject())
         sender->collisionEnterAction = [this](const eng::Collision2D& c) { CollisionEnterCarTire0(c); };
     else
-        eng::Log::Error("StageA7: the first wheel's hub has no CollisionSender");
-    if (auto* pombo = stage->pombo ? stage->pombo->GetComponent<CharaPombo>() : nullptr)
-        pombo->collisionEnterAction = [this](eng::GameObject* other) { CollisionEnterPombo(other); };
-    item->touchAction = [this](ItemObject*) { TouchItem(); };
+        eng::Log::Error(gameObject().scene()->name(), ": ", carTire[0]->Path(), ": the first wheel's hub has no CollisionSender");
 
     // The missing button fits the socket.
     item->AddAction(controllerDownBtnDrop, ItemType::Arrow, [this] {
@@ -141,8 +116,7 @@ eng::Routine ScStageA7::ShowTutorialNote1() {
 }
 
 void ScStageA7::TouchTreeBtn() {
-    ScStage* stage = Stage();
-    if (!stage || !stage->stageInteractable) return;
+    if (!Interactable()) return;
     if (!hasAppearedTreeBtn) {
         StartRoutine(DoShakeTree());
         return;
@@ -155,7 +129,6 @@ void ScStageA7::TouchTreeBtn() {
 }
 
 eng::Routine ScStageA7::DoShakeTree() {
-    ScStage* stage = Stage();
     stage->off_btn();
     hasAppearedTreeBtn = true;
     eng::TweenLocalRotation(treeBox, 3, 0.2f, eng::Ease::InOutQuad);
@@ -171,15 +144,13 @@ eng::Routine ScStageA7::DoShakeTree() {
 }
 
 void ScStageA7::DwonControlBtn(int shift) {
-    ScStage* stage = Stage();
-    if (!stage || !stage->stageInteractable) return;
+    if (!Interactable()) return;
     speedScale = float(shift);
     isPressingControlBtn = true;
 }
 
 void ScStageA7::UpControlBtn(int) {
-    ScStage* stage = Stage();
-    if (!stage || !stage->stageInteractable) return;
+    if (!Interactable()) return;
     isPressingControlBtn = false;
 }
 
@@ -218,7 +189,6 @@ void ScStageA7::StartClear() {
 }
 
 eng::Routine ScStageA7::DoClear() {
-    ScStage* stage = Stage();
     stage->off_btn();
     isPressingControlBtn = false;
     rigidParkingStartTime = eng::Time::time();
@@ -273,7 +243,6 @@ eng::Routine ScStageA7::DoCrack() {
 }
 
 eng::Routine ScStageA7::DoMisstake() {
-    ScStage* stage = Stage();
     isMisstake = true;
     stage->off_btn();
     isPressingControlBtn = false;
@@ -281,5 +250,5 @@ eng::Routine ScStageA7::DoMisstake() {
     if (auto* body = stage->pombo ? stage->pombo->GetComponent<eng::Rigidbody2D>() : nullptr)
         body->AddForce({-70, 0});
     co_await eng::Wait(0.5);
-    if (ScIndex::instance && ScIndex::instance->pageMistake) ScIndex::instance->pageMistake->ShowPage();
+    ShowMistake();
 }

@@ -12,9 +12,6 @@ class Rigidbody2D;
 class Text;
 struct Collision2D;
 }  // namespace eng
-class ItemController;
-class HintController;
-class ScStage;
 
 // Stage A7: a toy car stands between the hero and a gap in the road. The controller that
 // drives it lacks its backwards button, which hides in a tree; fitted and held, it backs the
@@ -38,8 +35,6 @@ public:
     eng::Text* tutorialNote1_tx = nullptr;
 
     // Run-time.
-    ItemController* item = nullptr;
-    HintController* hint = nullptr;
     bool isPressingControlBtn = false;
     float speedScale = 0;
     bool hasAppearedTreeBtn = false;
@@ -59,20 +54,18 @@ public:
     void TouchTreeBtn();
     void DwonControlBtn(int shift);
     void UpControlBtn(int shift);
-    void TouchItem() {}
 
     void StageStarted() override;
     void PomboShowed() override;
     void StageClearGoal() override;
 
-    void Start() override;
     void FixedUpdate() override;
 
 private:
-    ScStage* Stage() const;
+    void Prepare() override;
+    void CollisionEnterPombo(eng::GameObject* other) override;
     void CollisionEnterCarTire0(const eng::Collision2D& collision);
     void CollisionEnterCar(const eng::Collision2D& collision);
-    void CollisionEnterPombo(eng::GameObject* other);
     void StartClear();
     eng::Routine ShowTutorialNote1();
     eng::Routine DoShakeTree();

@@ -2,6 +2,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/polygon_collider.h"
+#include "game/items/HintController.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemObject.h"
 #include "game/items/ScopeBase.h"
@@ -31,6 +32,7 @@ struct StageA1Test : CharacterTest {
         Common::experiencedNum = experienced;
         eng::GameObject* root = scene->CreateObject("StageRoot");
         root->AddComponent<ItemController>();
+        root->AddComponent<HintController>();
         stage = root->AddComponent<ScStageA1>();
 
         eng::GameObject* gymnastObject = scene->CreateObject("Gymnast2", &root->transform());
