@@ -1,5 +1,7 @@
 #include "ScStageA7.h"
 
+#include "HintMenuNote.h"
+
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -105,15 +107,7 @@ void ScStageA7::StageClearGoal() {
     if (car) car->SetBodyType(eng::RigidbodyType2D::Kinematic, true);
 }
 
-eng::Routine ScStageA7::ShowTutorialNote1() {
-    if (Common::hasShown_gameMenu || !tutorialNote1) co_return;
-    co_await eng::Wait(1);
-    if (tutorialNote1_tx) tutorialNote1_tx->text = DataWord::stageHintlNote.data();
-    Show(tutorialNote1, true);
-    GameMenuPanel* menu = ScIndex::instance ? ScIndex::instance->gameMenuPanel : nullptr;
-    co_await eng::WaitUntil([menu] { return menu && menu->isOpen; });
-    Show(tutorialNote1, false);
-}
+eng::Routine ScStageA7::ShowTutorialNote1() { co_await ShowHintMenuNote(tutorialNote1, tutorialNote1_tx); }
 
 void ScStageA7::TouchTreeBtn() {
     if (!Interactable()) return;
