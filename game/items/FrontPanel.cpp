@@ -19,10 +19,6 @@ namespace {
 constexpr float kOpenTime = 0.2f;
 constexpr float kCloseTime = 0.12f;
 
-void PlaySe(const char* key) {
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe(key, 1);
-}
-
 }  // namespace
 
 void FrontPanel::TakeBackdrop(const char* panelName) {
@@ -57,7 +53,7 @@ eng::Routine FrontPanel::DoOpenPanel(bool isAnimation) {
         whiteBase->gameObject().SetActive(true);
     }
     if (isAnimation) {
-        PlaySe("open");
+        SoundSe::Play("open");
         if (whiteBase) {
             whiteBase->color = eng::Color(1, 1, 1, 0);
             eng::TweenAlpha(whiteBase, Define::whiteBaseAlpha, kOpenTime, eng::Ease::OutQuad);
@@ -75,7 +71,7 @@ eng::Routine FrontPanel::DoOpenPanel(bool isAnimation) {
 eng::Routine FrontPanel::DoClosePanel() {
     m_isClosing = true;
     if (ScIndex::instance) ScIndex::instance->whiteBaseFrontAction = nullptr;
-    PlaySe("close");
+    SoundSe::Play("close");
     eng::GameObject* panel = Panel();
     eng::KillTweensOf(panel);
     if (whiteBase) {

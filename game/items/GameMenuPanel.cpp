@@ -1,6 +1,7 @@
 #include "GameMenuPanel.h"
 
 #include "HintController.h"
+#include "RunningStage.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/motion/tween.h"
@@ -15,7 +16,6 @@
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundBgm.h"
 #include "game/shell/SoundSe.h"
-#include "game/stage/ScStage.h"
 
 ENG_REGISTER(GameMenuPanel, [](auto& t) {
     t.Field("hintBox", &GameMenuPanel::hintBox)
@@ -32,10 +32,6 @@ ENG_REGISTER(GameMenuPanel, [](auto& t) {
 });
 
 namespace {
-
-void PlaySe(const char* key) {
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe(key, 1);
-}
 
 void Show(eng::GameObject* object, bool show) {
     if (object) object->SetActive(show);
@@ -72,12 +68,12 @@ eng::Routine GameMenuPanel::DoOpenPanel() {
     ScIndex* index = ScIndex::instance;
     index->SetPage(PageType::GameMenu);
     isOpen = true;
-    PlaySe("open");
+    SoundSe::Play("open");
     if (stageTxt) stageTxt->text = DataWord::nameStage.data() + std::string(" : ") + index->playingStageName();
-    hint = index->scStage ? index->scStage->hintController() : nullptr;
+    hint = RunningStage::Hints();
     // Fixed while the menu is open: passing hints meanwhile does not change what it shows.
     hintState = hint ? hint->GetHintState() : -1;
-    if (index->scStage) index->scStage->OnOpenMenu();
+    RunningStage::OnOpenMenu();
     JudgeHint();
     Show(whiteBase ? &whiteBase->gameObject() : nullptr, true);
     SetSoundMark();
@@ -87,15 +83,15 @@ eng::Routine GameMenuPanel::DoOpenPanel() {
 
     index->whiteBaseAction = [this] { ClosePanel(); };
     index->soundBtnAction = [this] { SetSoundMark(); };
-    if (!Common::hasShown_gameMenu && index->playingStage > 1) Common::ShowGameMenu();
+    if (!Common::hasShown_gameMenu && index->playingStage > Define::tutorialStageNum) Common::ShowGameMenu();
 }
 
 eng::Routine GameMenuPanel::DoClosePanel() {
     ScIndex* index = ScIndex::instance;
     index->whiteBaseAction = nullptr;
     index->soundBtnAction = nullptr;
-    PlaySe("close");
-    if (Common::isSound && index->bgm) index->bgm->FadeVolum(1, 1.5f);
+    SoundSe::Play("close");
+    SoundBgm::RestoreVolume();
     PanelPop::Close(whiteBase, Panel());
     co_await eng::Wait(PanelPop::kCloseSeconds);
     EndPanel();
@@ -110,7 +106,7 @@ void GameMenuPanel::EndPanel() {
     index->SetPage(PageType::Game);
     isOpen = false;
     m_closing = false;
-    if (index->scStage) index->scStage->OnClosedMenu();
+    RunningStage::OnClosedMenu();
     Show(whiteBase ? &whiteBase->gameObject() : nullptr, false);
     gameObject().SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "ItemController.h"
 #include "ItemObject.h"
 #include "ItemPanel.h"
+#include "RunningStage.h"
 #include "engine/automation/targets.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/shell/ScIndex.h"
-#include "game/stage/ScStage.h"
 
 ENG_REGISTER(ItemBoxBtn, [](auto& t) {
     t.Field("img", &ItemBoxBtn::img)
@@ -146,8 +146,7 @@ void ItemBoxBtn::SetEmpty() {
 }
 
 void ItemBoxBtn::on_btn() {
-    ScStage* stage = ScIndex::instance ? ScIndex::instance->scStage : nullptr;
-    item = stage ? stage->itemController() : nullptr;
+    item = RunningStage::Items();
     m_itemLife = item ? item->handle() : eng::Handle<eng::Component>();
     if (eng::Button* button = Button()) button->interactable = true;
 }

@@ -1,13 +1,12 @@
 #include "ItemController.h"
 
 #include "ItemObject.h"
+#include "RunningStage.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
 #include "game/shell/DataWord.h"
-#include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
-#include "game/stage/ScStage.h"
 
 // Scene bindings name the item by its path; code passes the item itself.
 ENG_REGISTER(ItemController, [](auto& t) {
@@ -35,8 +34,7 @@ void ItemController::RemoveAction(eng::GameObject* takeDrop) {
 }
 
 void ItemController::touch_item(ItemObject* itemObj, bool btnShow) {
-    ScIndex* index = ScIndex::instance;
-    if (!index || !index->scStage || !index->scStage->stageInteractable) return;
+    if (!RunningStage::IsInteractable()) return;
     if (!itemObj) {
         eng::Log::Error("ItemController.touch_item on ", gameObject().Path(), ": no item given");
         return;
@@ -124,7 +122,7 @@ DropType ItemController::HitDrop(eng::GameObject* takeDrop, ItemType itemType, i
     for (const ItemDropAction& dropAction : dropActions) {
         if (dropAction.takeDrop != takeDrop) continue;
         if (dropAction.rightItemType == itemType) {
-            if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("drop", 1);
+            SoundSe::Play("drop");
             RemoveItem(index);
             // RemoveAction may erase this very action: keep its callback first.
             std::function<void()> action = dropAction.action;

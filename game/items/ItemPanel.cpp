@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "ItemBoxBtn.h"
 #include "ItemController.h"
 #include "ItemObject.h"
+#include "RunningStage.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/motion/tween.h"
@@ -17,7 +19,6 @@
 #include "game/shell/Define.h"
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
-#include "game/stage/ScStage.h"
 
 ENG_REGISTER(ItemPanel, [](auto& t) {
     t.Field("itemImg", &ItemPanel::itemImg)
@@ -39,10 +40,6 @@ constexpr float kCloseTime = 0.18f;
 constexpr eng::Vec3 kOpenPosition{0, -85, 0};
 
 ItemPanel* s_hookOwner = nullptr;
-
-void PlaySe(const char* key) {
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe(key, 1);
-}
 
 void ShowBackdrop(eng::Image* backdrop, bool show) {
     if (backdrop) backdrop->gameObject().SetActive(show);
@@ -89,8 +86,9 @@ void ItemPanel::OpenNewItemPanel(int index) {
 void ItemPanel::OpenItemPanel(int index) {
     isNewItem = false;
     itemBoxIndex = index;
-    // The first look from the box is worth remembering only once the tutorial stages are over.
-    if (!Common::hasShown_item_fromItemBox && ScIndex::instance && ScIndex::instance->playingStage > 3)
+    // The first look from the box is worth remembering only once the item box lessons are over.
+    if (!Common::hasShown_item_fromItemBox && ScIndex::instance &&
+        ScIndex::instance->playingStage > Define::itemBoxLessonStageMaxN)
         Common::ShowItemFromItemBox();
     Open();
 }
@@ -134,8 +132,7 @@ float ItemPanel::FitItemScale(eng::Vec2 size) const {
 }
 
 ItemObject* ItemPanel::ShownItem() const {
-    ScStage* stage = ScIndex::instance ? ScIndex::instance->scStage : nullptr;
-    auto* controller = stage ? stage->gameObject().GetComponent<ItemController>() : nullptr;
+    ItemController* controller = RunningStage::Items();
     if (!controller || itemBoxIndex < 0 || itemBoxIndex >= int(controller->itemBoxObjs.size())) return nullptr;
     return controller->itemBoxObjs[size_t(itemBoxIndex)];
 }
@@ -167,7 +164,7 @@ eng::GameObject* ItemPanel::Panel() const { return itemPanelTf ? &itemPanelTf->g
 
 eng::Routine ItemPanel::DoOpenItemPanel() {
     isOpen = true;
-    PlaySe("open");
+    SoundSe::Play("open");
     ItemObject* item = ShownItem();
     if (openAction) openAction(item);
     ShowItem(item);
@@ -195,7 +192,7 @@ eng::Routine ItemPanel::DoOpenItemPanel() {
 eng::Routine ItemPanel::DoCloseItemPanel() {
     if (ScIndex::instance) ScIndex::instance->whiteBaseAction = nullptr;
     isBtnAvailable = false;
-    PlaySe("close");
+    SoundSe::Play("close");
 
     eng::GameObject* panel = Panel();
     eng::KillTweensOf(panel);

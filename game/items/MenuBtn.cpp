@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_text.h"
 #include "game/shell/DataWord.h"
+#include "game/shell/Define.h"
 #include "game/shell/ScIndex.h"
 
 ENG_REGISTER(MenuBtn, [](auto& t) {
@@ -22,8 +23,9 @@ void MenuBtn::SetInteractable(bool interactable) {
 
 void MenuBtn::ShowMenuBtn() {
     ScIndex* index = ScIndex::instance;
-    // The dark cave stage needs a light button.
-    const bool light = index && index->currentPage == PageType::Game && index->playingBaseStageId == "C3";
+    // A dark stage needs a light button; the top page's is always dark.
+    const bool light =
+        index && index->currentPage == PageType::Game && Define::UsesLightMenuBtn(index->playingBaseStageId);
     if (img) img->color = light ? eng::Color::White() : eng::Color{0, 0, 0, 1};
     StopRoutine(m_hide);
     gameObject().SetActive(true);

@@ -28,10 +28,6 @@ namespace {
 
 constexpr float kOkScale = 0.7f;
 
-void PlaySe(const char* key) {
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe(key, 1);
-}
-
 void SetLine(eng::Text* txt, const std::string& text) {
     if (!txt) return;
     txt->text = text;
@@ -69,9 +65,18 @@ void ScopeBase::Hide() {
     m_note = StartRoutine(DoHide());
 }
 
+void ScopeBase::HideNow() {
+    StopAll();
+    SetBars(0, 0, true);
+    SetLine(txt1, "");
+    SetLine(txt2, "");
+    if (okBtn) okBtn->SetActive(false);
+    gameObject().SetActive(false);
+}
+
 void ScopeBase::touch_ok() {
     m_hasAgreed = true;
-    PlaySe("touch");
+    SoundSe::Play("touch");
     SetLine(txt1, "");
     SetLine(txt2, "");
     if (okBtn) okBtn->SetActive(false);
@@ -104,7 +109,7 @@ eng::Routine ScopeBase::DoText(std::string word, eng::Text* txt) {
     const std::u32string characters = eng::DecodeUtf8(word);
     std::u32string shown;
     for (char32_t c : characters) {
-        PlaySe("typing");
+        SoundSe::Play("typing");
         shown.push_back(c);
         if (txt) txt->text = eng::EncodeUtf8(shown);
         co_await eng::Wait(kTypingInterval);

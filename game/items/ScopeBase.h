@@ -43,6 +43,9 @@ public:
     // The bars are still in from note 1.
     void ShowNote2();
     void Hide();
+    // Gone at once, bars out and lines empty, without telling the stage: the stage is being
+    // left.
+    void HideNow();
     void touch_ok();
 
 private:

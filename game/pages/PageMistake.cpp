@@ -39,7 +39,7 @@ void PageMistake::ShowPage() {
 }
 
 void PageMistake::EndPage() {
-    if (Common::isSound && ScIndex::instance && ScIndex::instance->bgm) ScIndex::instance->bgm->FadeVolum(1, 1.5f);
+    SoundBgm::RestoreVolume();
     gameObject().SetActive(false);
 }
 

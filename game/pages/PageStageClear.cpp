@@ -1,5 +1,7 @@
 #include "PageStageClear.h"
 
+#include <algorithm>
+
 #include "PageUi.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/shell/Common.h"
 #include "game/shell/DataWord.h"
+#include "game/shell/Define.h"
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundBgm.h"
 
@@ -56,7 +59,7 @@ void PageStageClear::HidePage(bool isAnim) {
 }
 
 void PageStageClear::EndPage() {
-    if (Common::isSound && ScIndex::instance && ScIndex::instance->bgm) ScIndex::instance->bgm->FadeVolum(1, 1.5f);
+    SoundBgm::RestoreVolume();
     gameObject().SetActive(false);
 }
 
@@ -104,7 +107,8 @@ bool PageStageClear::GetIsShowBanner() {
 
     ScIndex* index = ScIndex::instance;
     int stage = index ? index->playingStage : 0;
-    if (!Common::hasPushed_review && (stage == 12 || stage == 21)) {
+    const auto& asks = Define::reviewRequestStageNums;
+    if (!Common::hasPushed_review && std::find(asks.begin(), asks.end(), stage) != asks.end()) {
         SetText(review_tx, DataWord::endingBnrReview);
         Show(review_btn, true);
         return true;
@@ -129,15 +133,13 @@ bool PageStageClear::GetIsShowBanner() {
 
 float PageStageClear::GameLinkChance(int clearedStageNum, bool isExtraLastStage) {
     if (isExtraLastStage) return 1;
-    if (clearedStageNum >= 30) return 0.6f;
-    if (clearedStageNum >= 20) return 0.4f;
-    if (clearedStageNum >= 10) return 0.1f;
+    for (const Define::LinkChance& row : Define::clearPageLinkChances)
+        if (clearedStageNum >= row.clearedMinN) return row.gameApp;
     return 0;
 }
 
 float PageStageClear::LineLinkChance(int clearedStageNum) {
-    if (clearedStageNum >= 30) return 0.2f;
-    if (clearedStageNum >= 20) return 0.1f;
-    if (clearedStageNum >= 10) return 0.03f;
+    for (const Define::LinkChance& row : Define::clearPageLinkChances)
+        if (clearedStageNum >= row.clearedMinN) return row.line;
     return 0;
 }

@@ -12,9 +12,9 @@
 #include "game/items/MenuBtn.h"
 #include "game/shell/Common.h"
 #include "game/shell/DataWord.h"
+#include "game/shell/FlowEvent.h"
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundBgm.h"
-#include "game/stage/BackGroundController.h"
 
 ENG_REGISTER(PageTop, [](auto& t) {
     t.Field("top", &PageTop::top)
@@ -74,7 +74,7 @@ eng::Routine PageTop::DoShowTutorialTop() {
     co_await eng::Wait(2.0);
     eng::TweenAnchoredPositionY(LogoRect(), LogoPose(0), 1.5f, eng::Ease::InCirc);
     co_await eng::Wait(1.5);
-    co_await DoGotoStage(1);
+    GotoStage(Define::tutorialStageNum);
 }
 
 eng::Routine PageTop::DoShowNormallyTop() {
@@ -100,16 +100,9 @@ eng::Routine PageTop::DoShowNormallyTop() {
     if (ScIndex::instance && ScIndex::instance->bgm) ScIndex::instance->bgm->PlayBgm("bgm0");
 }
 
-void PageTop::GotoStage(int stageN) {
-    // A second ball tapped while the first one's stage is being entered would load a
-    // second stage on top of it.
-    if (m_gotoRoutine.IsRunning()) return;
-    m_gotoRoutine = StartRoutine(DoGotoStage(stageN));
-}
+void PageTop::GotoStage(int stageN) { FlowEvents::Raise(FlowEvent::StageChosen, stageN); }
 
-eng::Routine PageTop::DoGotoStage(int stageN) {
-    ScIndex* index = ScIndex::instance;
-    if (index) index->isSceneMoving = true;
+eng::Routine PageTop::DoGotoStage() {
     if (MenuBtn* menu = Menu()) menu->HideMenuBtn(0.2f);
     ScaleTo(otherBtn, 0, 0.2f, eng::Ease::InQuad);
     ScaleTo(reviewBtn, 0, 0.2f, eng::Ease::InQuad);
@@ -122,11 +115,6 @@ eng::Routine PageTop::DoGotoStage(int stageN) {
     Show(top, false);
 
     co_await eng::Wait(0.1);
-    if (index) {
-        index->ChangeStage(stageN);
-        if (index->backGroundController) index->backGroundController->StartStage();
-    }
-    co_await eng::Wait(0.01);
 }
 
 eng::RectTransform* PageTop::LogoRect() const { return logo ? logo->rectTransform() : nullptr; }

@@ -86,11 +86,11 @@ void TopBallBtn::Init(int num) {
     }
 
     btnType = TopBallBtnType::ExtraStage;
-    stageNum = num + 70;
-    // Clearing stage 30 opens the first extra stage, 101.
-    int c = cleared == Define::mainStageMaxN ? 100 : cleared;
+    stageNum = num + Define::extraNumberOffset;
+    // Clearing the last main stage opens the first extra stage, 101.
+    int c = cleared == Define::mainStageMaxN ? Define::extraStageBase : cleared;
     if (c + 1 < stageNum) return SetLock();
-    SetNum(stageNum - 100);
+    SetNum(stageNum - Define::extraStageBase);
     if (nums) {
         nums->transform().SetLocalScale({kExtraNumsScale, kExtraNumsScale, 1});
         nums->SetAnchoredPosition(m_numsPosition - eng::Vec2{0, kExtraNumsDrop});

@@ -32,8 +32,8 @@ namespace {
 
 constexpr int kMainBallNum = Define::mainStageMaxN;
 constexpr int kAllBallNum = int(Define::baseStageIds.size());
-// Ball i of 31 or more is extra stage i + 70; a stage number maps back the same way.
-constexpr int kExtraStageOffset = 70;
+// Ball i past the main stages is extra stage i + the catalogue's offset, and back.
+constexpr int kExtraStageOffset = Define::extraNumberOffset;
 // How far the view is pushed beyond the current stage toward the end it is near.
 constexpr float kScrollPush = 0.4f;
 // The wave: how much the balls bunch along x, and how square its crests are.
@@ -124,10 +124,8 @@ void TopBallController::MoveBall(float duration) {
     isTweening = true;
     currentTargetX = nextTargetX;
 
-    if (ScIndex::instance && ScIndex::instance->se) {
-        if (soundCnt == 1) ScIndex::instance->se->PlaySe("top_ball1", 1);
-        if (soundCnt == 3) ScIndex::instance->se->PlaySe("top_ball2", 1);
-    }
+    if (soundCnt == 1) SoundSe::Play("top_ball1");
+    if (soundCnt == 3) SoundSe::Play("top_ball2");
     soundCnt = (soundCnt + 1) % 4;
 
     for (int i = 0; i < totalBallNum; ++i) Place(i, duration);

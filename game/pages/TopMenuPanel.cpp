@@ -26,10 +26,6 @@ ENG_REGISTER(TopMenuPanel, [](auto& t) {
 
 namespace {
 
-void PlaySe(const char* key) {
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe(key, 1);
-}
-
 }  // namespace
 
 void TopMenuPanel::Init() {
@@ -60,7 +56,7 @@ eng::Routine TopMenuPanel::DoOpenPanel() {
     ScIndex* index = ScIndex::instance;
     index->SetPage(PageType::TopMenu);
     isOpen = true;
-    PlaySe("open");
+    SoundSe::Play("open");
     if (privacyPolicyTx) privacyPolicyTx->text = DataWord::namePrivacyPolicy.data();
     if (whiteBase) whiteBase->gameObject().SetActive(true);
     SetSoundMark();
@@ -76,7 +72,7 @@ eng::Routine TopMenuPanel::DoClosePanel() {
     ScIndex* index = ScIndex::instance;
     index->whiteBaseAction = nullptr;
     index->soundBtnAction = nullptr;
-    PlaySe("close");
+    SoundSe::Play("close");
     PanelPop::Close(whiteBase, Panel());
     co_await eng::Wait(PanelPop::kCloseSeconds);
     index->SetPage(PageType::Top);

@@ -41,6 +41,12 @@ const Word DataWord::errorItemFull(
     "到處都是物品！",
     "¡Está lleno de artículos!",
     "아이템이 가득!");
+const Word DataWord::errorStageOpen(
+    "This stage could not be opened.",
+    "ステージをひらけませんでした",
+    "無法開啟這個關卡。",
+    "No se pudo abrir esta etapa.",
+    "스테이지를 열 수 없습니다.");
 const Word DataWord::stageScopeNote1_1(
     "Pombo cannot ",
     "ポンボは",

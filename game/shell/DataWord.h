@@ -26,6 +26,8 @@ public:
     // Stage-clear page and item box.
     static const Word clearNoNext;
     static const Word errorItemFull;
+    // The message over the top page when a stage's scene is missing or broken.
+    static const Word errorStageOpen;
     // Tutorial notes and the note pointing at the menu button.
     static const Word stageScopeNote1_1;
     static const Word stageScopeNote1_2;

@@ -5,9 +5,6 @@
 
 namespace {
 
-// Extra stages sit at indices 31 to 36 and are numbered 101 to 106.
-constexpr int kExtraNumberOffset = 70;
-
 bool IsJapaneseDevice() { return eng::Platform::Get().language() == "ja"; }
 
 }  // namespace
@@ -24,17 +21,23 @@ int Define::GetStageNum(const std::string& baseStageId) {
             break;
         }
     }
-    if (index > mainStageMaxN) return index + kExtraNumberOffset;
+    if (index > mainStageMaxN) return index + extraNumberOffset;
     if (index >= 1) return index;
     throw UnknownStageIdError(index);
 }
 
 std::string Define::GetBaseStageId(int stageNum) {
-    int index = stageNum > 99 ? stageNum - kExtraNumberOffset : stageNum;
+    int index = IsExtraStage(stageNum) ? stageNum - extraNumberOffset : stageNum;
     bool main = stageNum >= 1 && stageNum <= mainStageMaxN;
-    bool extra = stageNum > 99 && index > mainStageMaxN && index < int(baseStageIds.size());
+    bool extra = IsExtraStage(stageNum) && index > mainStageMaxN && index < int(baseStageIds.size());
     if (!main && !extra) throw std::out_of_range("Define.baseStageIds has no stage number " + std::to_string(stageNum));
     return std::string(baseStageIds[index]);
+}
+
+bool Define::UsesLightMenuBtn(std::string_view baseStageId) {
+    for (std::string_view id : lightMenuBtnStageIds)
+        if (id == baseStageId) return true;
+    return false;
 }
 
 std::string Define::snsGameClearFile() {

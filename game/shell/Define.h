@@ -37,6 +37,19 @@ public:
 
     // Stage 30 is the last main stage; the ending follows it.
     static constexpr int mainStageMaxN = 30;
+    // Extra stages are numbered from their index: 31 to 36 are stages 101 to 106.
+    static constexpr int extraNumberOffset = 70;
+    // Numbers from here on are extra stages; within the extras a stage is shown by its number
+    // less this (stage 103 is "Extra" 3).
+    static constexpr int extraStageBase = 100;
+    // The last extra stage: no stage follows it.
+    static constexpr int lastExtraStageNum = int(baseStageIds.size()) - 1 + extraNumberOffset;
+    // The first stage teaches the premise: the hero's rewind and the two notes, no hints.
+    static constexpr int tutorialStageNum = 1;
+    // The stages that teach the item box: a first look into a slot counts only after them.
+    static constexpr int itemBoxLessonStageMaxN = 3;
+    // Stages too dark for the black menu button: it is drawn white on them.
+    static constexpr std::array<std::string_view, 1> lightMenuBtnStageIds = {"C3"};
     // Design canvas, in canvas units. One stage is one screen width wide.
     static constexpr float screenWidth = 1080;
     static constexpr float screenHeight = 1920;
@@ -55,6 +68,23 @@ public:
         Rgb(71, 163, 159), Rgb(148, 97, 27), Rgb(88, 117, 165)};
     static constexpr std::array<eng::Color, 3> backColors_mistake = {
         Rgb(195, 229, 198), Rgb(215, 215, 215), Rgb(88, 117, 165)};
+
+    // The top page's links to the other apps and the review page, once this many are cleared.
+    static constexpr int topLinksClearedMinN = 12;
+    // The clear page asks for a review after these stages, until the player has opened it.
+    static constexpr std::array<int, 2> reviewRequestStageNums = {12, 21};
+    // The clear page's chance of the app-series link and of the sticker link (Japanese devices
+    // only), by the stages cleared: the first row whose clearedMinN is reached applies.
+    struct LinkChance {
+        int clearedMinN;
+        float gameApp;
+        float line;
+    };
+    static constexpr std::array<LinkChance, 3> clearPageLinkChances = {{{30, 0.6f, 0.2f}, {20, 0.4f, 0.1f}, {10, 0.1f, 0.03f}}};
+
+    static constexpr bool IsExtraStage(int stageNum) { return stageNum >= extraStageBase; }
+    static constexpr bool IsTutorialStage(int stageNum) { return stageNum == tutorialStageNum; }
+    static bool UsesLightMenuBtn(std::string_view baseStageId);
 
     // Stage number of a base id: 1 to 30 for main stages, 101 to 106 for extra stages.
     // Throws UnknownStageIdError for an id not in the catalogue (and for the empty id).

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "Define.h"
 #include "Enums.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
-// The white layers and the item box slots are used through these fields everywhere.
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "game/items/ItemBoxBtn.h"
 
+namespace eng {
+class Image;
+}
 class SoundSe;
 class SoundBgm;
 class BackGroundController;
@@ -23,6 +23,7 @@ class ScStage;
 class ScEnding;
 class EditingObject;
 class GameMenuPanel;
+class ItemBoxBtn;
 class ItemPanel;
 class MessagePanel;
 class PresentationPanel;
@@ -31,9 +32,13 @@ class TopMenuPanel;
 class SNSManager;
 class TouchPointView;
 
-// The main scene's hub: the singleton every part reaches the shared managers through, the
-// owner of the current page and of the stage being played, the loader of stage scenes and
-// the handler of the global buttons and the back key.
+// The main scene's hub: the singleton through which every part finds the shared managers,
+// pages and panels; the owner of the current page and of the stage being played; the loader
+// of stage scenes; the receiver of the global buttons and the back key.
+//
+// This declaration is on the game's ground floor so that every part may read the hub. Its
+// definitions (game/flow/ScIndex.cpp) reach every floor, so they live on the top one, with
+// the stage flow that the road buttons and the back key are passed on to.
 class ScIndex : public eng::Component {
 public:
     static inline ScIndex* instance = nullptr;
@@ -78,6 +83,8 @@ public:
     BackGroundType backGroundType = BackGroundType::Street;
     PageType currentPage = PageType::Top;
     bool isRetrying = false;
+    // From choosing a stage until its hero is released, and while the ending comes in; kept
+    // by the stage flow, whose back key ignores those moments.
     bool isSceneMoving = false;
     // Set by the loaded stage's root when it is created.
     ScStage* scStage = nullptr;
@@ -87,9 +94,9 @@ public:
     std::function<void()> whiteBaseFrontAction;
     std::function<void()> soundBtnAction;
 
-    bool isLastStage() const { return playingStage == 30; }
-    bool isExtraStage() const { return playingStage >= 100; }
-    bool isExtraLastStage() const;
+    bool isLastStage() const { return playingStage == Define::mainStageMaxN; }
+    bool isExtraStage() const { return Define::IsExtraStage(playingStage); }
+    bool isExtraLastStage() const { return isExtraStage() && playingStage == Define::lastExtraStageNum; }
     // "7" for a main stage; nameExtra followed by the number within the extras ("Extra3").
     std::string playingStageName() const;
 
@@ -115,19 +122,30 @@ public:
 
     // Makes page the current page; every page and panel calls it when it takes the input.
     void SetPage(PageType page);
-    // Sets the playing stage and loads its scene "Stage" + base id additively.
-    void ChangeStage(int stageN);
+    // Sets the playing stage and loads its scene "Stage" + base id additively. False when the
+    // scene did not load or set no stage up: the error is logged and the flow told.
+    bool ChangeStage(int stageN);
     // Empties the item box and starts unloading the stage scene.
     void UnloadStage();
-    void LoadRetry();
+    // Loads the playing stage's scene again; false as for ChangeStage.
+    bool LoadRetry();
+    // Unloads the stage and reloads it once its scene has gone (OnUnloadRetry listens).
+    void UnloadForRetry();
     // Scene-unloaded listener of a retry: reloads when a stage scene has gone.
     void OnUnloadRetry(const std::string& sceneName);
-    void LoadEndingScene();
+    // A pending retry is dropped: its scene's unload will not load it again.
+    void CancelRetry();
+    // Street, and the scene "Ending" loaded; false (logged, the flow told) if it did not load.
+    bool LoadEndingScene();
     void UnloadEndingScene();
     // The device back key.
     void call_back();
 
-private:
+    // The main scene's parts the start-up needs; an error names those missing.
     bool HasMainSceneParts() const;
+
+private:
+    // Loads "Stage" + playingBaseStageId and checks that its root registered as scStage.
+    bool LoadStageScene();
     int m_retryListener = 0;
 };

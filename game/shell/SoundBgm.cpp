@@ -64,3 +64,7 @@ void SoundBgm::StopBgm(float duration) {
                     if (eng::Audio* audio = eng::Audio::TryCurrent()) audio->StopMusic();
                 });
 }
+
+void SoundBgm::RestoreVolume() {
+    if (Common::isSound && ScIndex::instance && ScIndex::instance->bgm) ScIndex::instance->bgm->FadeVolum(1, 1.5f);
+}

@@ -20,6 +20,9 @@ public:
     // Fades to the current row's volume x volume over duration seconds.
     void FadeVolum(float volume, float duration);
     void StopBgm(float duration);
+    // A page or panel that dimmed the music gives it back: up to full over 1.5 s, if sound
+    // is on. Through the main scene's music (ScIndex.bgm); without one nothing happens.
+    static void RestoreVolume();
 
 private:
     float PlayerVolume() const;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Common.h"
+#include "ScIndex.h"
 #include "engine/audio/audio.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
@@ -24,4 +25,8 @@ void SoundSe::PlaySe(const std::string& key, float volume) {
     prevTime = now;
     prevKey = key;
     if (eng::Audio* audio = eng::Audio::TryCurrent()) audio->PlayEffect(*row->clip, row->volume * volume * Common::seVolume);
+}
+
+void SoundSe::Play(const std::string& key, float volume) {
+    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe(key, volume);
 }

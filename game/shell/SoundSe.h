@@ -25,6 +25,8 @@ public:
     void PlaySe(const std::string& key, float volume);
     // Scene bindings: an effect at full volume.
     void PlaySeKey(std::string key) { PlaySe(key, 1); }
+    // The main scene's effects (ScIndex.se); a scene without them stays silent.
+    static void Play(const std::string& key, float volume = 1);
 
     // The same effect is not layered on itself within this many seconds.
     static constexpr float kRepeatGap = 0.08f;

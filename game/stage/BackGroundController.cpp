@@ -5,11 +5,10 @@
 #include "engine/ui/rect_transform.h"
 #include "game/items/MenuBtn.h"
 #include "game/motion/TweenAssistance.h"
-#include "game/pages/PageStageClear.h"
-#include "game/pages/ScEnding.h"
 #include "game/shell/Define.h"
 #include "game/shell/ScIndex.h"
 #include "game/stage/FadeOverlay.h"
+#include "game/stage/ScEnding.h"
 #include "game/stage/ScStage.h"
 #include "game/stage/ScrollTexture.h"
 #include "game/stage/StageClearLabel.h"
@@ -159,29 +158,13 @@ void BackGroundController::AnimateShowStage(float duration) {
         stage->AnimateStageBox(0, duration, Ease::OutQuad);
 }
 
-void BackGroundController::StartStage() {
-    StopRoutine(m_routine);
-    m_routine = StartRoutine(DoStartStage());
-}
-
-void BackGroundController::EndStage() {
-    StopRoutine(m_routine);
-    m_routine = StartRoutine(DoEndStage());
-}
-
-void BackGroundController::NextStage() {
-    StopRoutine(m_routine);
-    m_routine = StartRoutine(DoNextStage());
-}
-
 void BackGroundController::EndEnding() {
     isBgMoving = true;
     TweenMasterSpeed(1, 1, Ease::InQuad);
 }
 
 void BackGroundController::SetRetry() {
-    // The stage is placed now: nothing left of an earlier transition may move it afterwards.
-    StopRoutine(m_routine);
+    // The stage is placed now: nothing left of an earlier move may shift the box afterwards.
     m_itemBoxTween.Kill();
     isBgMoving = false;
     ScStage* stage = Stage();
@@ -195,12 +178,11 @@ void BackGroundController::SetRetry() {
 }
 
 void BackGroundController::SetHide() {
-    // Leaving for the stage select ends any transition: it would otherwise go on to show the
-    // clear page or bring the next stage in over the top page.
-    StopRoutine(m_routine);
     ShowParts(false);
     SetItemBoxY(itemBoxClearY);
     HideClearLabelNow();
+    // A leave in the middle of a chapter change would keep the screen in its colour.
+    if (fade) fade->Clear();
 }
 
 eng::Routine BackGroundController::DoFadeToChapter() {
@@ -225,7 +207,6 @@ eng::Routine BackGroundController::DoStartStage() {
     SetLocalY(backBox, 0);
     co_await DoBringIn(0.88f, 1.1f);
     if (stageClearLabel) stageClearLabel->SetNoneState();
-    if (ScStage* stage = Stage()) stage->StartScene();
 }
 
 eng::Routine BackGroundController::DoEndStage() {
@@ -271,50 +252,35 @@ eng::Routine BackGroundController::DoEndStage() {
         eng::TweenLocalPositionY(&stageClearLabel->gameObject(), last ? kDropLabelYLast : kDropLabelY, 0.6f, drop);
     co_await eng::Wait(0.6);
 
-    if (last) {
-        HideClearLabelNow();
-        m_routine = StartRoutine(DoEndingEntrance());
-    } else if (index && index->pageStageClear) {
-        index->pageStageClear->ShowPage();
-    }
-    // The background keeps scrolling at full speed under the clear page.
-    if (index) index->UnloadStage();
+    // The ending comes in where the label would have stayed. The background keeps scrolling
+    // at full speed under the clear page.
+    if (last) HideClearLabelNow();
 }
 
-eng::Routine BackGroundController::DoNextStage() {
+eng::Routine BackGroundController::DoLeaveForNext() {
     if (stageClearLabel) stageClearLabel->HideStageClearLabel(true);
     const Ease ease = Ease::InOutQuad;
     if (backBox) eng::TweenLocalPositionY(backBox, 0, 0.2f, ease);
     for (auto [tf, tw] : {std::pair{back1Tf, back1Tw}, std::pair{back2Tf, back2Tw}, std::pair{groundTf, groundTw}})
         if (tf && tw) eng::TweenLocalPositionY(&tf->gameObject(), tw->startPosition.y, 0.2f, ease);
     co_await eng::Wait(0.2);
+}
 
-    ScIndex* index = Index();
-    if (!index) co_return;
-    BackGroundType before = index->backGroundType;
-    index->ChangeStage(index->playingStage + 1);
-    if (index->backGroundType == before) {
-        co_await eng::NextFrame();
-    } else {
+eng::Routine BackGroundController::DoNextStage(bool chapterChanged) {
+    if (chapterChanged) {
         co_await DoFadeToChapter();
         SwapParts();
+    } else {
+        co_await eng::NextFrame();
     }
     co_await DoBringIn(0.56f, 0.8f);
     if (stageClearLabel) stageClearLabel->SetNoneState();
-    if (ScStage* stage = Stage()) stage->StartScene();
 }
 
 eng::Routine BackGroundController::DoEndingEntrance() {
-    // Let the last stage's scene go first.
-    co_await eng::NextFrame();
-    co_await eng::NextFrame();
-    ScIndex* index = Index();
-    if (!index) co_return;
-    index->LoadEndingScene();
     co_await DoFadeToChapter();
     SwapParts();
     co_await DoBringIn(0.56f, 0.8f);
-    if (ScEnding* ending = Ending()) ending->StartScene();
 }
 
 eng::Routine BackGroundController::DoBringIn(float riseDuration, float riseWait) {

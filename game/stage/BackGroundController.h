@@ -17,6 +17,9 @@ class StageClearLabel;
 // the way into the ending, and the instant placement of a retry. While the stage travels the
 // layers scroll their textures (far slowest), so the hero seems to roll from stage to stage.
 // The item box strip rides in and out with the stage.
+//
+// The moves are routines the stage flow awaits as steps of its road; which stage is loaded,
+// released or followed by which page is the flow's business, never the background's.
 class BackGroundController : public eng::Component {
 public:
     // Chapter parts, scene-configured: s10_ Street, s20_ Forest, s30_ Cave (no far or middle
@@ -76,17 +79,26 @@ public:
 
     // Start-up: every chapter hidden, the item box below the screen.
     void Init();
-    // The entrance of the stage just chosen (after ScIndex.ChangeStage).
-    void StartStage();
-    // The exit after a clear, started by the hero at the goal.
-    void EndStage();
-    // From the stage-clear page's next: on to the following stage.
-    void NextStage();
+    // The entrance of the stage just loaded (ScIndex.ChangeStage): through the chapter's
+    // colour, up to the stage's height, and the stage slides in to a standstill. About 2.4 s;
+    // the stage is then ready to be released.
+    eng::Routine DoStartStage();
+    // The exit after a clear: the stage slides out under the clear label (1.2 s), then
+    // everything drops away (0.6 s). After the last main stage the label is gone at the end.
+    eng::Routine DoEndStage();
+    // Next, first half: the label goes and the background comes back to rest (0.2 s).
+    eng::Routine DoLeaveForNext();
+    // Next, second half, once the next stage is loaded: through the new chapter's colour if
+    // the chapter changed (else a frame), then in as the entrance brings a stage in.
+    eng::Routine DoNextStage(bool chapterChanged);
+    // The ending scene just loaded: through the Street colour and in like a stage.
+    eng::Routine DoEndingEntrance();
     // The ending's car drives off: the background scrolls again.
     void EndEnding();
     // A retried stage: everything in its play place at once.
     void SetRetry();
-    // Back to the stage select.
+    // Back to the stage select: the parts hidden, the item box parked, the label and the
+    // fade gone, whatever move was under way.
     void SetHide();
     // Chooses the current chapter's parts by ScIndex.backGroundType.
     void SetPartProperty();
@@ -102,10 +114,6 @@ public:
     void Update() override;
 
 private:
-    eng::Routine DoStartStage();
-    eng::Routine DoEndStage();
-    eng::Routine DoNextStage();
-    eng::Routine DoEndingEntrance();
     // Covers the screen in the new chapter's colour, then uncovers it at once.
     eng::Routine DoFadeToChapter();
     // Lifts the background into place, then slides ground and stage in to a standstill.
@@ -121,5 +129,4 @@ private:
 
     eng::Tween m_speedTween;
     eng::Tween m_itemBoxTween;
-    eng::RoutineHandle m_routine;
 };

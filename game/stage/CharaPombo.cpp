@@ -55,12 +55,12 @@ void CharaPombo::OnCollisionEnter2D(const eng::Collision2D& collision) {
         animator->SetTrigger("evtHit");
         lapTime = now;
     }
-    if (v > 2 && other && ScIndex::instance && ScIndex::instance->se) {
+    if (v > 2 && other) {
         const float volume = std::min((v - 2) / 6, 1.0f);
         if (other->CompareTag("pelko"))
-            ScIndex::instance->se->PlaySe("pombo_hit_soft", volume);
+            SoundSe::Play("pombo_hit_soft", volume);
         else if (other->name() != "boyonbo")
-            ScIndex::instance->se->PlaySe("pombo_hit_hard", volume);
+            SoundSe::Play("pombo_hit_hard", volume);
     }
     if (collisionEnterAction && other) collisionEnterAction(other);
     if (!collision.contacts.empty()) SpawnParticle(collision.contacts.front().point);

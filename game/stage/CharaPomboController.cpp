@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "BackGroundController.h"
 #include "ScStage.h"
 #include "StageRender.h"
 #include "engine/core/log.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "game/items/ScopeBase.h"
+#include "game/shell/FlowEvent.h"
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
@@ -69,7 +69,8 @@ void CharaPomboController::SetStageClearGoal() {
     animationType = AnimationType::None;
     gameObject().SetActive(false);
     if (ScStage* stage = CurrentStage()) stage->StageClearGoal();
-    if (ScIndex::instance && ScIndex::instance->backGroundController) ScIndex::instance->backGroundController->EndStage();
+    // The stage flow takes the stage out and shows what follows.
+    FlowEvents::Raise(FlowEvent::Goal);
 }
 
 void CharaPomboController::StopAnimation() {
@@ -146,7 +147,7 @@ void CharaPomboController::UpdateRewind(float a) {
             if (!NoteAgreed()) break;
             rewindType = RewindType::BeforeRewind;
             if (ScStage* stage = CurrentStage(); stage && stage->stageRender) stage->stageRender->StartShader(0.3f);
-            if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("rewind", 1);
+            SoundSe::Play("rewind");
             prevTime = now;
             break;
         case RewindType::BeforeRewind:

@@ -28,6 +28,12 @@ void FadeOverlay::FadeIn(float seconds) { m_rate = RateFor(seconds); }
 
 void FadeOverlay::FadeOut(float seconds) { m_rate = -RateFor(seconds); }
 
+void FadeOverlay::Clear() {
+    m_rate = 0;
+    m_coverage = 0;
+    Apply();
+}
+
 void FadeOverlay::Update() {
     if (m_rate == 0) return;
     m_coverage = std::clamp(m_coverage + m_rate * eng::Time::deltaTime(), 0.0f, 1.0f);

@@ -18,6 +18,8 @@ public:
     void SetColor(eng::Color color);
     void FadeIn(float seconds);
     void FadeOut(float seconds);
+    // Uncovered now, whatever fade was running.
+    void Clear();
 
     float coverage() const { return m_coverage; }
     bool isFading() const { return m_rate != 0; }

@@ -13,10 +13,12 @@
 #include "engine/ui/button.h"
 #include "game/items/GameMenuPanel.h"
 #include "game/items/HintController.h"
+#include "game/items/ItemBoxBtn.h"
 #include "game/items/ItemController.h"
 #include "game/items/MenuBtn.h"
 #include "game/shell/Common.h"
 #include "game/shell/Define.h"
+#include "game/shell/FlowEvent.h"
 #include "game/shell/ScIndex.h"
 
 ENG_REGISTER(ScStage, [](auto& t) {
@@ -103,7 +105,7 @@ void ScStage::StartScene() {
     auto* hero = pombo ? pombo->GetComponent<CharaPomboController>() : nullptr;
     if (!hero) {
         eng::Log::Error("Stage", baseStageID, ": ScStage.pombo has no CharaPomboController");
-    } else if (stageNum == 1) {
+    } else if (Define::IsTutorialStage(stageNum)) {
         // The tutorial shows the menu button only once its rewind is over.
         hero->SetRewind([this] {
             if (ScIndex::instance->menuBtn) ScIndex::instance->menuBtn->ShowMenuBtn();
@@ -115,11 +117,12 @@ void ScStage::StartScene() {
             if (ScStageBase* s = script()) s->PomboShowed();
         });
     }
-    if (stageNum != 1 && index->menuBtn) index->menuBtn->ShowMenuBtn();
+    if (!Define::IsTutorialStage(stageNum) && index->menuBtn) index->menuBtn->ShowMenuBtn();
     if (ScStageBase* s = script()) {
         s->SetUp();
         s->StageStarted();
     }
+    FlowEvents::Raise(FlowEvent::StageReleased);
 }
 
 void ScStage::SetStageClear(const std::vector<std::string>& reverseNames, float ajustForce) {
@@ -132,9 +135,9 @@ void ScStage::StageClearGoal() {
     const int playing = ScIndex::instance->playingStage;
     if (Common::clearedStageNum < playing) {
         Common::SetClearedStageNum(playing);
-        const bool extra = playing >= 100;
+        const bool extra = Define::IsExtraStage(playing);
         if (Common::reportPhaseAction)
-            Common::reportPhaseAction(extra ? "D" : "B", extra ? playing % 100 : playing);
+            Common::reportPhaseAction(extra ? "D" : "B", extra ? playing - Define::extraStageBase : playing);
         else
             eng::Log::Warn("Stage ", playing, " cleared: no analytics reporter installed");
     }

@@ -6,6 +6,7 @@
 #include "engine/core/registry.h"
 #include "engine/motion/tween.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/shell/Define.h"
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
@@ -52,7 +53,7 @@ void StageClearLabel::ShowStageClearLabel() {
 }
 
 eng::Routine StageClearLabel::DoShowStageClearLabel() {
-    ScIndex::instance->se->PlaySe("clear", 1);
+    SoundSe::Play("clear");
     if (stageClearAnim) {
         stageClearAnim->SetAnimation(0, "start", false);
         stageClearAnim->AddAnimation(0, "loop", true);
@@ -114,7 +115,9 @@ void StageClearLabel::SetStageNum() {
     eng::SpriteRenderer* single = extra ? balllExtraNumImg0 : ballNumImg0;
     eng::SpriteRenderer* tens = extra ? balllExtraNumImg1 : ballNumImg1;
     eng::SpriteRenderer* units = extra ? balllExtraNumImg2 : ballNumImg2;
-    const int n = ScIndex::instance->playingStage % 100;
+    const int playing = ScIndex::instance->playingStage;
+    // Extra stages show their number within the extras on their own ball.
+    const int n = extra ? playing - Define::extraStageBase : playing;
     if (n < 10) {
         ShowDigit(single, n);
         Hide(tens);

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_text.h"
 #include "game/items/HintController.h"
+#include "game/items/ItemBoxBtn.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemObject.h"
 #include "game/items/ItemPanel.h"

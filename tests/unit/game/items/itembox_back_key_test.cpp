@@ -1,32 +1,35 @@
 #include "itembox_rig.h"
 
+#include "game/flow/StageFlow.h"
+
 namespace {
 
 using ItemBoxBackKey = ItemBoxRig;
 
 // The back key closes the topmost panel first: a message over everything, then an enlarged
-// item, and only then does the page act (on the title page it quits), even during a stage's
-// entrance, when the page itself ignores the key.
+// item, and only then does the road's state act (on the title page it quits), even during a
+// stage's entrance, when the state itself ignores the key.
 TEST_F(ItemBoxBackKey, ClosesTheTopmostPanelFirst) {
     struct Case {
         const char* name;
-        bool message, itemPanel, sceneMoving;
+        bool message, itemPanel;
+        FlowState state;
         bool messageAfter, itemPanelAfter, quits;
     };
     const Case cases[] = {
-        {"message over the item panel", true, true, false, false, true, false},
-        {"item panel", false, true, false, false, false, false},
-        {"item panel during an entrance", false, true, true, false, false, false},
-        {"message during an entrance", true, false, true, false, false, false},
-        {"nothing open during an entrance", false, false, true, false, false, false},
-        {"nothing open", false, false, false, false, false, true},
+        {"message over the item panel", true, true, FlowState::Title, false, true, false},
+        {"item panel", false, true, FlowState::Title, false, false, false},
+        {"item panel during an entrance", false, true, FlowState::Entering, false, false, false},
+        {"message during an entrance", true, false, FlowState::Entering, false, false, false},
+        {"nothing open during an entrance", false, false, FlowState::Entering, false, false, false},
+        {"nothing open", false, false, FlowState::Title, false, false, true},
     };
+    StageFlow* flow = runtime.scenes.GetScene("ItemBoxTestMain")->CreateObject("Flow")->AddComponent<StageFlow>();
     Give(0, "Key0");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::Platform::Install(eng::MakeHeadlessPlatform());
-        index->currentPage = PageType::Top;
-        index->isSceneMoving = c.sceneMoving;
+        flow->state = c.state;
         if (c.itemPanel) index->itemPanel->OpenItemPanel(0);
         Run(0.3);
         if (c.message) index->messagePanel->OpenPanel("It's full of items!");

@@ -20,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
+#include "game/items/ItemBoxBtn.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemObject.h"
 #include "game/items/ItemPanel.h"

@@ -29,12 +29,14 @@
 #include "game/shell/Common.h"
 #include "game/shell/DataWord.h"
 #include "game/shell/Define.h"
+#include "game/shell/FlowEvent.h"
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+using Lines = std::vector<std::string>;
 
 // The three pages built from their prefabs on a canvas, with the main controller's state and
 // handlers at hand. The controller sits on an inactive object: its start-up wants the whole
@@ -46,6 +48,8 @@ protected:
     ScIndex* index = nullptr;
     eng::GameObject* canvas = nullptr;
     std::filesystem::path stages;
+    Lines chosen;
+    int m_listener = 0;
 
     void SetUp() override {
         eng::Platform::Install(eng::MakeHeadlessPlatform());
@@ -73,8 +77,13 @@ protected:
         canvas = scene->CreateObject("Canvas", nullptr);
         canvas->AddComponent<eng::Canvas>();
         Common::SetInit();
+        // The stage flow's part is not played here: what the page asks of it is recorded.
+        m_listener = FlowEvents::listeners.Add([this](FlowEvent event, int arg) {
+            if (event == FlowEvent::StageChosen) chosen.push_back(ToString(event) + " " + std::to_string(arg));
+        });
     }
     void TearDown() override {
+        FlowEvents::listeners.Remove(m_listener);
         ScIndex::instance = nullptr;
         runtime.scenes.Clear();
         eng::Prefs::DeleteAll();
@@ -219,30 +228,31 @@ TEST_F(PagesTest, FirstLaunchFliesTheLogoAndEntersTheTutorial) {
     EXPECT_EQ(index->currentPage, PageType::Top);
     Run(2.0 - kFrame);
     EXPECT_NEAR(logoY(), page->logoPoses[1], 5);
+    EXPECT_EQ(chosen, Lines{});
     Run(1.5);
     EXPECT_NEAR(logoY(), page->logoPoses[0], 1);
-    EXPECT_EQ(index->playingStage, 0);
-    // No tap: the tutorial stage is entered once the logo has gone.
-    Run(0.45);
-    EXPECT_EQ(index->playingStage, 1);
-    EXPECT_NE(runtime.scenes.GetScene("StageA1"), nullptr);
-    EXPECT_TRUE(index->isSceneMoving);
-    EXPECT_FALSE(Active(page->top));
+    // No tap: the tutorial stage is chosen once the logo has gone (the stage flow goes there).
+    EXPECT_EQ(chosen, Lines{"StageChosen 1"});
 }
 
-TEST_F(PagesTest, ATappedBallEntersItsStageAndASecondTapIsIgnored) {
+TEST_F(PagesTest, ATappedBallChoosesItsStage) {
     PageTop* page = TopAt(20);
     page->topBallController->BallAt(4)->touch_ballBtn();
-    page->topBallController->BallAt(7)->touch_ballBtn();
-    EXPECT_TRUE(index->isSceneMoving);
+    EXPECT_EQ(chosen, Lines{"StageChosen 5"});
+}
+
+TEST_F(PagesTest, GoingToAStageFoldsThePageAway) {
+    PageTop* page = TopAt(20);
+    eng::RoutineHandle fold = page->StartRoutine(page->DoGotoStage());
     Run(0.25);
     EXPECT_TRUE(Active(page->top));
-    Run(0.2);
+    EXPECT_TRUE(fold.IsRunning());
+    Run(0.1);
     EXPECT_FALSE(Active(page->top));
-    EXPECT_EQ(index->playingStage, 5);
-    EXPECT_EQ(index->playingBaseStageId, "A5");
-    EXPECT_NE(runtime.scenes.GetScene("StageA5"), nullptr);
-    EXPECT_EQ(runtime.scenes.GetScene("StageA8"), nullptr);
+    EXPECT_FALSE(Active(page->topBallController));
+    // A moment passes before the stage is loaded.
+    Run(0.1);
+    EXPECT_FALSE(fold.IsRunning());
 }
 
 TEST_F(PagesTest, TheViewStartsNearTheCurrentStage) {

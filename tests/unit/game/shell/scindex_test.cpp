@@ -117,7 +117,7 @@ TEST_F(MainController, AMainSceneWithoutItsPartsSaysWhichAreMissing) {
     eng::Log::SetErrorListener(nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Main.json: Index: ScIndex needs se, bgm, backGroundController, pageTop, retryBase, "
-                         "pageStageClear, pageMistake, stageNumSps (10 digits)");
+                         "pageStageClear, pageMistake, stageNumSps (10 digits), a StageFlow beside it");
 }
 
 }  // namespace

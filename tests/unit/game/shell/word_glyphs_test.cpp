@@ -12,7 +12,7 @@ namespace {
 TEST(WordGlyphs, EverySharedWordDrawsInEveryLanguage) {
     const Word* words[] = {
         &DataWord::menuHintEnd, &DataWord::menuHintNone, &DataWord::menuHintUpdate, &DataWord::clearNoNext,
-        &DataWord::errorItemFull, &DataWord::stageScopeNote1_1, &DataWord::stageScopeNote1_2,
+        &DataWord::errorItemFull, &DataWord::errorStageOpen, &DataWord::stageScopeNote1_1, &DataWord::stageScopeNote1_2,
         &DataWord::stageScopeNote2_1, &DataWord::stageScopeNote2_2, &DataWord::stageHintlNote,
         &DataWord::endingBnrReview, &DataWord::endingBnrExtra, &DataWord::endingBnrSns, &DataWord::endingBnrLine,
         &DataWord::endingBnr2Line, &DataWord::endingBnrGame, &DataWord::endingBnrGame2, &DataWord::topExtraLabel,

@@ -69,6 +69,7 @@ TEST_F(WordTest, EverySharedWordHasFiveTexts) {
         {"menuHintNone", DataWord::menuHintNone, Written::AllFive},
         {"clearNoNext", DataWord::clearNoNext, Written::AllFive},
         {"errorItemFull", DataWord::errorItemFull, Written::AllFive},
+        {"errorStageOpen", DataWord::errorStageOpen, Written::AllFive},
         {"stageScopeNote1_1", DataWord::stageScopeNote1_1, Written::AllFive},
         {"stageScopeNote1_2", DataWord::stageScopeNote1_2, Written::AllFive},
         {"stageScopeNote2_1", DataWord::stageScopeNote2_1, Written::AllFive},

@@ -12,7 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/items/MessagePanel.h"
 #include "game/items/PresentationPanel.h"
-#include "game/shell/FocusManager.h"
+#include "game/items/FocusManager.h"
 #include "game/shell/SafeAreaCamera.h"
 #include "game/shell/SafeAreaCanvas.h"
 #include "game/shell/ScIndex.h"

@@ -15,7 +15,9 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/flow/StageFlow.h"
 #include "game/shell/Define.h"
+#include "game/shell/FlowEvent.h"
 #include "game/shell/ScIndex.h"
 #include "game/stage/FadeOverlay.h"
 #include "game/stage/ScStage.h"
@@ -40,8 +42,9 @@ const std::map<std::string, StageShape> kStages = {
     {"A10", {-300, 60}}, {"B1", {-420, 0}}, {"B3", {-360, 0}}, {"B8", {-420, 0, false}}, {"C5", {-400, -30}},
 };
 
-// The main scene's background with its index, clear label and item box strip
-// (tests/assets/prefabs/BackgroundRig.json), and stage scenes to load.
+// The main scene's background with its index, the stage flow, the clear label and the item
+// box strip (tests/assets/prefabs/BackgroundRig.json), and stage scenes to load. The tests play
+// the pages' part: they say which page shows and raise the buttons' events.
 class Rig {
 public:
     Rig() {
@@ -72,6 +75,9 @@ public:
         // The rig's index is never started: it holds the state, the tests play the pages' part.
         ScIndex::instance = index;
         bg = index->backGroundController;
+        eng::GameObject* flowObject = scene->FindName("Flow");
+        flow = flowObject ? flowObject->GetComponent<StageFlow>() : nullptr;
+        if (!flow) ADD_FAILURE() << "the rig has no stage flow";
         Frames(1);
         bg->Init();
     }
@@ -85,26 +91,30 @@ public:
         for (int i = 0; i < n; ++i) runtime.Frame(kFrame);
     }
     void Seconds(double s) { Frames(int(std::lround(s / kFrame))); }
-    // Frames until the stage is released (ScStage.StartScene clears isSceneMoving); seconds taken.
+    // Frames until the stage is released and played; seconds taken.
     double UntilReleased(double limit = 10) {
         double t = 0;
-        while (index->isSceneMoving && t < limit) {
+        while (flow->state != FlowState::Playing && t < limit) {
             Frames(1);
             t += kFrame;
         }
         return t;
     }
-    // Chooses a stage on the stage select and plays its entrance to the release.
+    // Chooses a stage on the stage select; the entrance starts at once.
+    void Choose(int stageN) {
+        index->SetPage(PageType::Top);
+        FlowEvents::Raise(FlowEvent::StageChosen, stageN);
+    }
+    // Chooses a stage and plays its entrance to the release.
     double Enter(int stageN) {
-        index->isSceneMoving = true;
-        index->ChangeStage(stageN);
-        bg->StartStage();
+        Choose(stageN);
         return UntilReleased();
     }
-    // The hero reaches the goal: the exit runs to its end.
+    // The hero reaches the goal: the exit runs to its end and the clear page comes up.
     void Clear() {
-        bg->EndStage();
+        FlowEvents::Raise(FlowEvent::Goal);
         Seconds(1.2 + 0.6 + 0.1);
+        index->SetPage(PageType::StageClear);
     }
 
     float ItemBoxY() const { return bg->itemBaseBox->anchoredPosition().y; }
@@ -115,6 +125,7 @@ public:
     eng::Runtime runtime;
     ScIndex* index = nullptr;
     BackGroundController* bg = nullptr;
+    StageFlow* flow = nullptr;
 
 private:
     fs::path m_dir;
@@ -141,9 +152,7 @@ TEST(BackGroundController, InitHidesEveryChapterAndParksTheItemBox) {
 TEST(BackGroundController, EntranceFadesSlidesInAndReleasesTheStage) {
     Rig rig;
     BackGroundController& bg = *rig.bg;
-    rig.index->isSceneMoving = true;
-    rig.index->ChangeStage(10);
-    bg.StartStage();
+    rig.Choose(10);
 
     // Halfway through the fade: the chapter colour half covers the screen, nothing is shown yet.
     rig.Frames(1);
@@ -190,7 +199,7 @@ TEST(BackGroundController, ExitSlidesOutUnderTheLabelThenDropsEverything) {
     BackGroundController& bg = *rig.bg;
     rig.Enter(10);
     const float startX = bg.groundTw->startPosition.x;
-    bg.EndStage();
+    FlowEvents::Raise(FlowEvent::Goal);
     rig.Frames(1);
     // The ground jumped one screen ahead, to the exit side's height (A10 leaves 60 higher).
     EXPECT_FLOAT_EQ(bg.groundTf->localPosition().y, 60 + bg.groundTw->endPosition.y);
@@ -220,7 +229,7 @@ TEST(BackGroundController, LastStageLeavesOnARaisedTallerGroundAndTheLabelFliesH
     BackGroundController& bg = *rig.bg;
     rig.Enter(10);
     rig.index->playingStage = 30;
-    bg.EndStage();
+    FlowEvents::Raise(FlowEvent::Goal);
     rig.Frames(1);
     EXPECT_FLOAT_EQ(bg.groundTf->localPosition().y, 60 + bg.groundTw->endPosition.y + 24);
     EXPECT_FLOAT_EQ(bg.groundTf->localScale().x, bg.groundTw->startScale.x);
@@ -251,11 +260,10 @@ TEST(BackGroundController, NextStageFadesOnlyWhenTheChapterChanges) {
         BackGroundController& bg = *rig.bg;
         rig.Enter(c.from);
         rig.Clear();
-        rig.index->isSceneMoving = true;
-        bg.NextStage();
+        FlowEvents::Raise(FlowEvent::NextTouched);
         float most = 0;
         double t = 0;
-        while (rig.index->isSceneMoving && t < 5) {
+        while (rig.flow->state != FlowState::Playing && t < 5) {
             rig.Frames(1);
             t += kFrame;
             most = std::max(most, bg.fade->coverage());
@@ -292,11 +300,10 @@ TEST(BackGroundController, RetryFromTheClearPagePlacesEverythingAtOnce) {
     rig.Enter(10);
     rig.Clear();
     // The clear page's retry: the stage scene is gone already, so it is loaded again at once.
-    rig.index->isRetrying = true;
-    rig.index->isSceneMoving = true;
-    rig.index->LoadRetry();
+    FlowEvents::Raise(FlowEvent::RetryTouched);
+    EXPECT_TRUE(rig.index->isRetrying);
     rig.Frames(1);
-    EXPECT_FALSE(rig.index->isSceneMoving);  // started at once
+    EXPECT_EQ(rig.flow->state, FlowState::Playing);  // started at once
     EXPECT_FALSE(bg.isBgMoving);
     EXPECT_FLOAT_EQ(bg.backBox->transform().localPosition().y, -300);
     EXPECT_FLOAT_EQ(bg.groundTf->localPosition().x, bg.groundGamePosX());
@@ -310,18 +317,34 @@ TEST(BackGroundController, RetryFromTheClearPagePlacesEverythingAtOnce) {
 }
 
 TEST(BackGroundController, SelectDuringTheWalkToTheNextStageStopsIt) {
-    Rig rig;
-    BackGroundController& bg = *rig.bg;
-    rig.Enter(11);
-    rig.Clear();
-    rig.index->isSceneMoving = true;
-    bg.NextStage();
-    rig.Seconds(0.3);
-    bg.SetHide();
-    rig.Seconds(2);
-    EXPECT_TRUE(rig.index->isSceneMoving) << "the next stage was released over the stage select";
-    EXPECT_FALSE(bg.backBox->activeSelf());
-    EXPECT_FLOAT_EQ(rig.ItemBoxY(), -600);
+    struct Case {
+        int from;
+        double selectAfter;
+        const char* when;
+    };
+    // Stage 12 is loaded 0.2 s after next; from stage 10 the Forest colour then covers the
+    // screen until 0.7 s.
+    const Case cases[] = {{11, 0.3, "sliding in"}, {10, 0.45, "in the chapter fade"}, {11, 0.1, "before the load"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("select ") + c.when);
+        Rig rig;
+        BackGroundController& bg = *rig.bg;
+        rig.Enter(c.from);
+        rig.Clear();
+        FlowEvents::Raise(FlowEvent::NextTouched);
+        rig.Seconds(c.selectAfter);
+        rig.index->touch_btn_select();
+        EXPECT_EQ(rig.flow->state, FlowState::Title);
+        rig.Seconds(2);
+        EXPECT_EQ(rig.flow->state, FlowState::Title) << "the next stage was released over the stage select";
+        EXPECT_FALSE(rig.index->isSceneMoving);
+        EXPECT_EQ(rig.runtime.scenes.GetScene("Stage" + Define::GetBaseStageId(c.from + 1)), nullptr);
+        EXPECT_FALSE(bg.backBox->activeSelf());
+        EXPECT_FLOAT_EQ(rig.ItemBoxY(), -600);
+        // Nothing of the chapter's colour is left over the top page.
+        EXPECT_FLOAT_EQ(bg.fade->coverage(), 0);
+        EXPECT_FALSE(bg.fade->image->enabled());
+    }
 }
 
 TEST(BackGroundController, TexturesScrollPerFrameWithParallax) {

@@ -1,5 +1,7 @@
 #include "ScEnding.h"
 
+#include "BackGroundController.h"
+#include "StageRender.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
@@ -13,10 +15,9 @@
 #include "game/pages/AnalyticManager.h"
 #include "game/shell/DataWord.h"
 #include "game/shell/Define.h"
+#include "game/shell/FlowEvent.h"
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
-#include "game/stage/BackGroundController.h"
-#include "game/stage/StageRender.h"
 
 ENG_REGISTER(ScEnding, [](auto& t) {
     t.Field("stageCanvas", &ScEnding::stageCanvas)
@@ -84,13 +85,8 @@ void ScEnding::OnDestroy() {
 }
 
 void ScEnding::Start() {
-    ScIndex* index = ScIndex::instance;
-    if (index) {
-        index->SetPage(PageType::Ending);
-        // The back key waits until the list is up and the hand has been shown.
-        index->isSceneMoving = true;
-        if (index->se) index->se->PlaySe("ending", 1);
-    }
+    if (ScIndex::instance) ScIndex::instance->SetPage(PageType::Ending);
+    SoundSe::Play("ending");
     Show(stageCanvas, true);
     if (stageRender) stageRender->Init();
     Show(car, false);
@@ -195,8 +191,7 @@ eng::Routine ScEnding::DoStartCcene() {
     eng::Events::Emit("ending drive");
     hasStartedDrive = true;
     TweenCarSpeed(driveSpeed);
-    if (ScIndex* index = ScIndex::instance; index && index->backGroundController)
-        index->backGroundController->EndEnding();
+    if (ScIndex::instance && ScIndex::instance->backGroundController) ScIndex::instance->backGroundController->EndEnding();
     if (backdrop) backdrop->Animate(1, 1.5f, Ease::InCubic, 0, TweenFlag::Position);
     if (pomboBoy)
         if (auto* boy = pomboBoy->GetComponent<eng::SpriteRenderer>(); boy && pomboBoySp1) boy->sprite = pomboBoySp1;
@@ -222,7 +217,8 @@ eng::Routine ScEnding::DoStartCcene() {
     co_await eng::Wait(1.4);
 
     hasMovedScroll = false;
-    if (ScIndex::instance) ScIndex::instance->isSceneMoving = false;
+    // The back key has waited until the list is up and the hand is about to show.
+    FlowEvents::Raise(FlowEvent::EndingListReady);
     eng::Events::Emit("ending ready");
     // A player who scrolled before now never sees the hand.
     CheckScrolled();

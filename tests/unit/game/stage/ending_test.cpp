@@ -1,10 +1,11 @@
-#include "game/pages/ScEnding.h"
+#include "game/stage/ScEnding.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -12,7 +13,9 @@
 #include "engine/platform/services.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/shell/FlowEvent.h"
 #include "game/shell/ScIndex.h"
 #include "game/stage/BackGroundController.h"
 
@@ -40,6 +43,10 @@ public:
         }
         index = scene->FindName("Index")->GetComponent<ScIndex>();
         ScIndex::instance = index;
+        // What the ending tells the stage flow.
+        m_listener = FlowEvents::listeners.Add([this](FlowEvent event, int) {
+            if (event != FlowEvent::PageShown) told.push_back(ToString(event));
+        });
         index->backGroundController->Init();
         index->LoadEndingScene();
         Frames(1);
@@ -47,6 +54,7 @@ public:
         if (!ending) ADD_FAILURE() << "the ending scene did not register";
     }
     ~EndingRig() {
+        FlowEvents::listeners.Remove(m_listener);
         eng::Log::SetErrorListener(nullptr);
         ScIndex::instance = nullptr;
         eng::Platform::Install(nullptr);
@@ -74,9 +82,11 @@ public:
     eng::Runtime runtime;
     ScIndex* index = nullptr;
     ScEnding* ending = nullptr;
+    std::vector<std::string> told;
 
 private:
     double m_time = 0;
+    int m_listener = 0;
 };
 
 TEST(ScEnding, ListHoldsTheStickerAreaOnlyOnJapaneseDevices) {
@@ -109,7 +119,8 @@ TEST(ScEnding, FirstFrameSetsTheStageForTheEntrance) {
     EndingRig rig("en");
     ScEnding& e = *rig.ending;
     EXPECT_EQ(rig.index->currentPage, PageType::Ending);
-    EXPECT_TRUE(rig.index->isSceneMoving);
+    // The back key keeps waiting: the list is not up.
+    EXPECT_EQ(rig.told, std::vector<std::string>{});
     EXPECT_FLOAT_EQ(e.stageBox->transform().localPosition().x, 1500);
     EXPECT_FLOAT_EQ(e.stageStartY(), e.stageBox->transform().localPosition().y);
     for (eng::GameObject* hidden : {&e.car->gameObject(), e.smokeCenter, e.scrollView, &e.tutorialHand->gameObject()})
@@ -195,11 +206,11 @@ TEST(ScEnding, SequencePlaysEachBeatAtItsTime) {
     EXPECT_TRUE(e.scrollView->activeSelf());
     EXPECT_FLOAT_EQ(e.rainbows[0]->color.a, 1);
     rig.Until(12.95);
-    EXPECT_TRUE(rig.index->isSceneMoving);
+    EXPECT_EQ(rig.told, std::vector<std::string>{});
     EXPECT_FALSE(rig.HandShown());
     EXPECT_NEAR(e.scrollContent->anchoredPosition().y, 0, 3.0f);
     rig.Until(13.05);
-    EXPECT_FALSE(rig.index->isSceneMoving);
+    EXPECT_EQ(rig.told, std::vector<std::string>{"EndingListReady"});
     EXPECT_FALSE(e.hasMovedScroll);
     EXPECT_TRUE(rig.HandShown());
     // Shown 1.1 s, hidden 0.5 s, shown again.

@@ -1,12 +1,8 @@
-#include "ScIndex.h"
+// The hub's definitions: its start-up, its buttons and its scene loading reach the parts of
+// every floor, so they sit here on the top one (the declaration is game/shell/ScIndex.h).
+#include "game/shell/ScIndex.h"
 
-#include "Common.h"
-#include "DataWord.h"
-#include "Define.h"
-#include "SoundBgm.h"
-#include "SoundSe.h"
-#include "Settings.h"
-#include "TouchPointView.h"
+#include "StageFlow.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
@@ -16,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/items/GameMenuPanel.h"
+#include "game/items/ItemBoxBtn.h"
 #include "game/items/ItemPanel.h"
 #include "game/items/MenuBtn.h"
 #include "game/items/MessagePanel.h"
@@ -26,9 +23,18 @@
 #include "game/pages/PageTop.h"
 #include "game/pages/SNSManager.h"
 #include "game/pages/TopMenuPanel.h"
+#include "game/shell/Common.h"
+#include "game/shell/DataWord.h"
+#include "game/shell/Define.h"
+#include "game/shell/FlowEvent.h"
+#include "game/shell/Settings.h"
+#include "game/shell/SoundBgm.h"
+#include "game/shell/SoundSe.h"
+#include "game/shell/TouchPointView.h"
 #include "game/stage/BackGroundController.h"
 #include "game/stage/EditorAids.h"
 #include "game/stage/RetryBase.h"
+#include "game/stage/ScEnding.h"
 #include "game/stage/ScStage.h"
 
 ENG_REGISTER(ScIndex, [](auto& t) {
@@ -100,6 +106,7 @@ bool ScIndex::HasMainSceneParts() const {
     for (auto [name, part] : parts)
         if (!part) missing += std::string(missing.empty() ? "" : ", ") + name;
     if (stageNumSps.size() != 10) missing += std::string(missing.empty() ? "" : ", ") + "stageNumSps (10 digits)";
+    if (!GetComponent<StageFlow>()) missing += std::string(missing.empty() ? "" : ", ") + "a StageFlow beside it";
     if (missing.empty()) return true;
     eng::Log::Error(gameObject().scene()->name(), ".json: ", gameObject().Path(), ": ScIndex needs ", missing);
     return false;
@@ -132,24 +139,19 @@ void ScIndex::Update() {
 
 void ScIndex::OnDestroy() {
     if (instance == this) instance = nullptr;
-    if (m_retryListener) eng::Runtime::Current().scenes.RemoveSceneUnloadedListener(m_retryListener);
-    m_retryListener = 0;
-}
-
-bool ScIndex::isExtraLastStage() const {
-    return playingStage >= 100 && playingStage == int(Define::baseStageIds.size()) + 69;
+    CancelRetry();
 }
 
 std::string ScIndex::playingStageName() const {
     if (!isExtraStage()) return std::to_string(playingStage);
-    return DataWord::nameExtra.data() + std::to_string(playingStage % 100);
+    return DataWord::nameExtra.data() + std::to_string(playingStage - Define::extraStageBase);
 }
 
 // ---- Buttons ----
 
 void ScIndex::touch_stage(int stageN) {
-    se->PlaySe("touch", 1);
-    pageTop->GotoStage(stageN);
+    SoundSe::Play("touch");
+    if (pageTop) pageTop->GotoStage(stageN);
 }
 
 void ScIndex::touch_btn_menu() {
@@ -158,56 +160,20 @@ void ScIndex::touch_btn_menu() {
     else if (currentPage == PageType::Top && topMenuPanel) topMenuPanel->OpenPanel();
 }
 
+// The road's buttons: the stage flow decides what each means where the player is.
 void ScIndex::touch_btn_retry() {
     eng::Log::Info("ボタン：リトライ ");
-    se->PlaySe("retry", 1);
-    isRetrying = true;
-    retryBase->Animate();
-    switch (currentPage) {
-        case PageType::StageClear:
-            // The stage scene went away when the clear page came up: nothing to wait for.
-            pageStageClear->HidePage(false);
-            LoadRetry();
-            return;
-        case PageType::Mistake: pageMistake->EndPage(); break;
-        case PageType::GameMenu:
-            if (gameMenuPanel) gameMenuPanel->EndPanel();
-            break;
-        default: return;
-    }
-    if (!m_retryListener)
-        m_retryListener = eng::Runtime::Current().scenes.AddSceneUnloadedListener(
-            [this](const std::string& name) { OnUnloadRetry(name); });
-    UnloadStage();
+    FlowEvents::Raise(FlowEvent::RetryTouched);
 }
 
 void ScIndex::touch_btn_next() {
     eng::Log::Info("ボタン：ネクスト");
-    se->PlaySe("touch", 1);
-    pageStageClear->HidePage(true);
-    backGroundController->NextStage();
+    FlowEvents::Raise(FlowEvent::NextTouched);
 }
 
 void ScIndex::touch_btn_select() {
     eng::Log::Info("ボタン：セレクト ");
-    se->PlaySe("retry", 1);
-    retryBase->Animate();
-    switch (currentPage) {
-        case PageType::Game: UnloadStage(); break;
-        case PageType::GameMenu:
-            if (gameMenuPanel) gameMenuPanel->EndPanel();
-            UnloadStage();
-            break;
-        case PageType::StageClear: pageStageClear->HidePage(false); break;
-        case PageType::Mistake:
-            pageMistake->EndPage();
-            UnloadStage();
-            break;
-        case PageType::Ending: UnloadEndingScene(); break;
-        default: break;
-    }
-    backGroundController->SetHide();
-    pageTop->ShowTop(false);
+    FlowEvents::Raise(FlowEvent::SelectTouched);
 }
 
 void ScIndex::touch_btn_sound() {
@@ -277,9 +243,10 @@ void ScIndex::SetPage(PageType page) {
     eng::Log::Info("ページ： ", ToString(page));
     currentPage = page;
     eng::Events::Emit("page ", ToString(page));
+    FlowEvents::Raise(FlowEvent::PageShown, int(page));
 }
 
-void ScIndex::ChangeStage(int stageN) {
+bool ScIndex::ChangeStage(int stageN) {
     playingStage = stageN;
     playingBaseStageId = Define::GetBaseStageId(stageN);
     isRetrying = false;
@@ -288,7 +255,23 @@ void ScIndex::ChangeStage(int stageN) {
         case 'B': backGroundType = BackGroundType::Forest; break;
         default: backGroundType = BackGroundType::Cave; break;
     }
-    eng::Runtime::Current().scenes.LoadScene("Stage" + playingBaseStageId, nullptr);
+    return LoadStageScene();
+}
+
+bool ScIndex::LoadStageScene() {
+    const std::string name = "Stage" + playingBaseStageId;
+    auto& scenes = eng::Runtime::Current().scenes;
+    // The loader logs what is missing or broken, naming the file.
+    eng::Scene* scene = scenes.LoadScene(name, nullptr);
+    // A root whose id is not in the catalogue, or no root at all, leaves the stage unset up.
+    if (scene && !(scStage && scStage->gameObject().scene() == scene)) {
+        eng::Log::Error(name, ".json: the scene sets no stage up (its root needs an ScStage for a catalogue id)");
+        scenes.UnloadSceneAsync(name);
+        scene = nullptr;
+    }
+    if (scene) return true;
+    FlowEvents::Raise(FlowEvent::StageNotOpened, playingStage);
+    return false;
 }
 
 void ScIndex::UnloadStage() {
@@ -298,43 +281,35 @@ void ScIndex::UnloadStage() {
     eng::Runtime::Current().scenes.UnloadSceneAsync("Stage" + playingBaseStageId);
 }
 
-void ScIndex::LoadRetry() { eng::Runtime::Current().scenes.LoadScene("Stage" + playingBaseStageId, nullptr); }
+bool ScIndex::LoadRetry() { return LoadStageScene(); }
+
+void ScIndex::UnloadForRetry() {
+    if (!m_retryListener)
+        m_retryListener = eng::Runtime::Current().scenes.AddSceneUnloadedListener(
+            [this](const std::string& name) { OnUnloadRetry(name); });
+    UnloadStage();
+}
 
 void ScIndex::OnUnloadRetry(const std::string& sceneName) {
     // Other scenes finishing their unload do not end a pending retry.
     if (sceneName.rfind("Stage", 0) != 0) return;
-    eng::Runtime::Current().scenes.RemoveSceneUnloadedListener(m_retryListener);
-    m_retryListener = 0;
+    CancelRetry();
     LoadRetry();
 }
 
-void ScIndex::LoadEndingScene() {
+void ScIndex::CancelRetry() {
+    if (m_retryListener) eng::Runtime::Current().scenes.RemoveSceneUnloadedListener(m_retryListener);
+    m_retryListener = 0;
+}
+
+bool ScIndex::LoadEndingScene() {
     backGroundType = BackGroundType::Street;
-    eng::Runtime::Current().scenes.LoadScene("Ending", nullptr);
+    if (eng::Runtime::Current().scenes.LoadScene("Ending", nullptr)) return true;
+    FlowEvents::Raise(FlowEvent::StageNotOpened, playingStage);
+    return false;
 }
 
 void ScIndex::UnloadEndingScene() { eng::Runtime::Current().scenes.UnloadSceneAsync("Ending"); }
 
-void ScIndex::call_back() {
-    // A message over everything closes first, then an enlarged item, before any page acts.
-    if (messagePanel && messagePanel->isOpen) {
-        if (whiteBaseFrontAction) whiteBaseFrontAction();
-        return;
-    }
-    if (itemPanel && itemPanel->isOpen) {
-        if (whiteBaseAction) whiteBaseAction();
-        return;
-    }
-    if (isSceneMoving) return;
-    switch (currentPage) {
-        case PageType::Top: eng::Platform::Get().Quit(); break;
-        case PageType::TopMenu:
-        case PageType::GameMenu:
-            if (whiteBaseAction) whiteBaseAction();
-            break;
-        case PageType::Game:
-        case PageType::StageClear:
-        case PageType::Mistake:
-        case PageType::Ending: touch_btn_select(); break;
-    }
-}
+// The stage flow answers it from its table (game/flow/BackKey).
+void ScIndex::call_back() { FlowEvents::Raise(FlowEvent::BackKey); }
