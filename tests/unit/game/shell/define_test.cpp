@@ -84,6 +84,24 @@ TEST_F(DefineTest, Constants) {
     EXPECT_EQ(Define::maxitemBox, 5);
 }
 
+// The facts shared code asks of particular stages, named once here.
+TEST_F(DefineTest, StageFactsAreTheCataloguesOwn) {
+    EXPECT_EQ(Define::GetBaseStageId(Define::tutorialStageNum), "A1");
+    EXPECT_EQ(Define::GetBaseStageId(Define::mainStageMaxN), "C10");
+    EXPECT_EQ(Define::lastExtraStageNum, Define::GetStageNum("A102"));
+    EXPECT_EQ(Define::lastExtraStageNum, 106);
+    EXPECT_EQ(Define::GetStageNum("B101"), Define::mainStageMaxN + 1 + Define::extraNumberOffset);
+    struct Case { int stageNum; bool tutorial, extra; };
+    const Case cases[] = {{1, true, false}, {2, false, false}, {30, false, false}, {101, false, true}, {106, false, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Define::IsTutorialStage(c.stageNum), c.tutorial) << c.stageNum;
+        EXPECT_EQ(Define::IsExtraStage(c.stageNum), c.extra) << c.stageNum;
+    }
+    // Only the dark cave stage takes the light menu button.
+    for (std::string_view id : Define::baseStageIds)
+        EXPECT_EQ(Define::UsesLightMenuBtn(id), id == "C3") << id;
+}
+
 TEST_F(DefineTest, ChapterColoursInEightBitChannels) {
     struct Case { const char* table; const std::array<eng::Color, 3>& colors; BackGroundType chapter; int r, g, b; };
     const Case cases[] = {
