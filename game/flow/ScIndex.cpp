@@ -263,7 +263,7 @@ bool ScIndex::LoadStageScene() {
     auto& scenes = eng::Runtime::Current().scenes;
     // The loader logs what is missing or broken, naming the file.
     eng::Scene* scene = scenes.LoadScene(name, nullptr);
-    // A root whose id is not in the catalogue, or no root at all, leaves the stage unset up.
+    // A root whose id is not in the catalogue, or no ScStage at all, sets no stage up.
     if (scene && !(scStage && scStage->gameObject().scene() == scene)) {
         eng::Log::Error(name, ".json: the scene sets no stage up (its root needs an ScStage for a catalogue id)");
         scenes.UnloadSceneAsync(name);
