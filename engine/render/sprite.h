@@ -56,6 +56,8 @@ public:
     const Sprite* get() const { return m_sprite; }
     const Sprite* operator->() const { return m_sprite; }
     explicit operator bool() const { return m_sprite != nullptr; }
+    /// Whether a scene named a sprite: lets a sprite be a required field.
+    bool IsSet() const { return m_sprite != nullptr; }
     bool operator==(const SpriteRef& o) const { return m_sprite == o.m_sprite; }
 
 private:

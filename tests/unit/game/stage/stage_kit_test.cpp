@@ -42,6 +42,16 @@ ENG_REGISTER(KitProbe, [](auto& t) {
     t.Base("ScStageBase").Required("door", &KitProbe::door).Required("keys", &KitProbe::keys);
 });
 
+// A script that cannot do without a picture, alone and in a list.
+class SpriteProbe : public ScStageBase {
+public:
+    eng::SpriteRef blank;
+    std::vector<eng::SpriteRef> frames;
+};
+ENG_REGISTER(SpriteProbe, [](auto& t) {
+    t.Base("ScStageBase").Required("blank", &SpriteProbe::blank).Required("frames", &SpriteProbe::frames);
+});
+
 class StageKit : public testing::Test {
 protected:
     eng::Runtime runtime;
@@ -77,6 +87,23 @@ TEST_F(StageKit, RequiredReferencesAreNamedWhenMissing) {
     };
     for (const Case& c : cases) {
         const std::string error = LoadError(std::string(R"({"prefab": "StageRoot", "components": [{"type": "KitProbe", )") +
+                                            c.fields + "}]}");
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.fields << "\n" << error;
+    }
+}
+
+TEST_F(StageKit, RequiredSpritesAreNamedWhenMissing) {
+    struct Case {
+        const char* fields;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"("frames": ["pombo/pombo.svg#pombo_wait_0"])", "SpriteProbe.blank: required, but the scene does not set it"},
+        {R"("blank": null, "frames": ["pombo/pombo.svg#pombo_wait_0"])", "SpriteProbe.blank: required"},
+        {R"("blank": "pombo/pombo.svg#pombo_wait_0", "frames": ["pombo/pombo.svg#pombo_wait_0", null])", "SpriteProbe.frames: required"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = LoadError(std::string(R"({"prefab": "StageRoot", "components": [{"type": "SpriteProbe", )") +
                                             c.fields + "}]}");
         EXPECT_NE(error.find(c.message), std::string::npos) << c.fields << "\n" << error;
     }
