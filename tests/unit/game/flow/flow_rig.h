@@ -52,7 +52,15 @@ protected:
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "scenes");
         for (const char* id : kStages) WriteStage(id);
-        BeginGame({m_dir.string(), ROLLWICK_BUILD_ASSETS, ROLLWICK_SOURCE_ASSETS});
+        // The game's own assets, but of its scenes only the main scene and the ending: the
+        // shipped stages must not stand in for the ones this rig leaves out.
+        const std::filesystem::path source = ROLLWICK_SOURCE_ASSETS;
+        for (const auto& entry : std::filesystem::directory_iterator(source))
+            if (entry.path().filename() != "scenes")
+                std::filesystem::create_symlink(entry.path(), m_dir / entry.path().filename());
+        for (const char* scene : {"Main.json", "Ending.json"})
+            std::filesystem::create_symlink(source / "scenes" / scene, m_dir / "scenes" / scene);
+        BeginGame({m_dir.string(), ROLLWICK_BUILD_ASSETS});
         eng::Prefs::SetInt("ClearedStageNum", clearedStageNum);
         eng::Prefs::SetInt("experiencedNum", experiencedNum);
         m_events = eng::Events::AddListener([this](double, const std::string& line) { events.push_back(line); });
