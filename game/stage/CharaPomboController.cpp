@@ -46,6 +46,8 @@ void CharaPomboController::SetOneRotation(std::function<void()> completeAction) 
     animationType = AnimationType::OneRotation;
     rightForce = 9;
     rotationCnt = 0;
+    stalledTime = 0;
+    hasRolled = false;
     pomboShowedAction = std::move(completeAction);
 }
 
@@ -97,6 +99,17 @@ void CharaPomboController::FixedUpdate() {
 // Rolling right turns the hero clockwise, so its angle falls from 360: past the half turn
 // it brakes at 60 degrees and is caught standing upright.
 void CharaPomboController::UpdateOneRotation(float a) {
+    // Blocked (a prop against the hero): it will not turn any further.
+    const bool still = std::fabs(_rigidbody->velocity().x) < 0.02f && std::fabs(_rigidbody->angularVelocity()) < 2;
+    if (!still) hasRolled = true;
+    stalledTime = still && hasRolled ? stalledTime + eng::Time::deltaTime() : 0;
+    if (stalledTime > stallLimit) {
+        rightForce = 0;
+        Halt();
+        animationType = AnimationType::None;
+        if (pomboShowedAction) pomboShowedAction();
+        return;
+    }
     if (rotationCnt == 0) {
         if (isTopDirection && 10 < a && a < 180) {
             rotationCnt = 1;

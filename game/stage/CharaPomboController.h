@@ -41,7 +41,13 @@ public:
     RewindType rewindType = RewindType::Started;
     float prevTime = 0;
     std::function<void()> pomboShowedAction;
+    // How long the entrance roll has been held still by something in its way.
+    float stalledTime = 0;
+    bool hasRolled = false;
 
+    // An entrance roll that something in the hero's way holds still this long is over: the
+    // stage opens with the hero where it stopped instead of waiting for a turn it cannot make.
+    static constexpr float stallLimit = 0.4f;
     // World x the exit run has to pass.
     static constexpr float goalX = 3.3f;
 
