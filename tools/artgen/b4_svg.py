@@ -131,9 +131,9 @@ sprite("hat", 640, 1500, f"""
 <defs><mask id="hat_holes" maskUnits="userSpaceOnUse" x="-200" y="-140" width="400" height="280">
 <rect x="-200" y="-140" width="400" height="280" fill="#ffffff"/><path d="{HOLES}" fill="#000000"/></mask></defs>
 <g mask="url(#hat_holes)">
-<path d="M-170,70 C-170,40 -140,24 -110,20 L-104,-76 C-100,-100 -70,-110 0,-110 C70,-110 100,-100 104,-76 L110,20 C140,24 170,40 170,70 C170,96 120,106 0,106 C-120,106 -170,96 -170,70 Z" fill="#7a5a8f" stroke="#553e66" stroke-width="6" stroke-linejoin="round"/>
-<path d="M-108,-6 C-60,4 60,4 108,-6 L110,24 C60,34 -60,34 -110,24 Z" fill="#ef6f5e" stroke="#c4493d" stroke-width="4" stroke-linejoin="round"/>
-<path d="M-80,-86 C-60,-96 -30,-98 -10,-98" stroke="#a68abb" stroke-width="8" stroke-linecap="round" fill="none"/>
+<path d="M-176,70 C-176,44 -160,30 -150,26 L-146,-80 C-142,-104 -96,-112 0,-112 C96,-112 142,-104 146,-80 L150,26 C160,30 176,44 176,70 C176,96 124,106 0,106 C-124,106 -176,96 -176,70 Z" fill="#7a5a8f" stroke="#553e66" stroke-width="6" stroke-linejoin="round"/>
+<path d="M-148,-6 C-80,6 80,6 148,-6 L150,24 C80,36 -80,36 -150,24 Z" fill="#ef6f5e" stroke="#c4493d" stroke-width="4" stroke-linejoin="round"/>
+<path d="M-110,-88 C-80,-98 -40,-100 -10,-100" stroke="#a68abb" stroke-width="8" stroke-linecap="round" fill="none"/>
 </g>
 <path d="{HOLES}" fill="none" stroke="#553e66" stroke-width="5" stroke-linejoin="round"/>""")
 

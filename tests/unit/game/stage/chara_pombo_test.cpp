@@ -158,6 +158,22 @@ TEST_F(HeroTest, EntranceRollsOneTurnAndStandsStillUpright) {
     EXPECT_EQ(showed, 1);
 }
 
+// Something in the way of the entrance roll holds the hero still before its turn is done:
+// the stage opens all the same, once, with the hero where it was stopped.
+TEST_F(HeroTest, AnEntranceHeldStillByAPropStillOpensTheStage) {
+    const float startX = x();
+    const float face = startX + kRadius + 0.6f;
+    Wall("Prop", face);
+    int showed = 0;
+    controller->SetOneRotation([&] { ++showed; });
+    ASSERT_TRUE(FramesUntil(5, [&] { return showed > 0; })) << "the entrance never completed";
+    EXPECT_EQ(controller->animationType, Type::None);
+    EXPECT_LT(x() + kRadius, face + 0.01f) << "held by the prop";
+    EXPECT_GT(x(), startX + 0.3f) << "it did roll up to the prop";
+    Frames(60);
+    EXPECT_EQ(showed, 1);
+}
+
 TEST_F(HeroTest, ExitRunPassesTheGoalLineStoresTheClearAndRaisesTheGoal) {
     const float startX = x();
     int goals = 0;
