@@ -36,7 +36,7 @@ ENG_REGISTER(ScStageC5, [](auto& t) {
         .Field("hasBrosAHitMelon", &ScStageC5::hasBrosAHitMelon)
         .Field("hasCornerHitMelon", &ScStageC5::hasCornerHitMelon)
         .Field("hasCleared", &ScStageC5::hasCleared)
-        .Handler("TouchDebug0", &ScStageC5::TouchDebug0)
+        // TouchDebug0 is a developer shortcut: left unregistered, no scene can bind it.
         .Handler("Timeline_1", &ScStageC5::Timeline_1);
 });
 
@@ -119,13 +119,14 @@ void ScStageC5::TestPinTip() {
     const float tip = kPinTipOffset * eng::Screen::DesignScale();
     const eng::Vec2 picture = item->dragingImg->LocalToScreen({0, 0});
     const eng::Camera::Ray ray = camera->ScreenPointToRay({picture.x - tip, picture.y - tip});
-    // Every collider under the tip counts: a string or a brother in front must not shield a balloon.
-    // The orthographic camera's ray has no sideways part, so the cast is a test of the point.
-    for (eng::Collider2D* hit : eng::Physics2D::OverlapPointAll({ray.origin.x, ray.origin.y})) {
-        eng::GameObject* hitObject = &hit->gameObject();
-        for (size_t n = 0; n < balloons.size(); ++n) {
-            if (balloons[n].main == hitObject && !balloons[n].isPoped) PopBalloon(int(n));
-        }
+    // One hit, the front-most: where two balloons' rims overlap, the tip bursts the one drawn
+    // on top, never both. The orthographic camera's ray has no sideways part, so the cast
+    // tests the point.
+    const eng::RaycastHit2D hit = eng::Physics2D::Raycast({ray.origin.x, ray.origin.y}, {ray.direction.x, ray.direction.y}, 10);
+    if (!hit) return;
+    eng::GameObject* hitObject = &hit.collider->gameObject();
+    for (size_t n = 0; n < balloons.size(); ++n) {
+        if (balloons[n].main == hitObject) PopBalloon(int(n));
     }
 }
 
@@ -196,15 +197,20 @@ void ScStageC5::JudgeClear() {
 eng::Routine ScStageC5::DoClear() {
     stage->off_btn();
     co_await eng::NextFrame();
-    // B and C are the hero's way across their pits: a brother still coming down on his last
-    // balloon is waited for, or the hero would roll into the pit ahead of him.
+    // The brothers are the hero's way across the pits: one still coming down is waited for, or
+    // the hero would roll into a pit ahead of him.
     for (float waited = 0; waited < kSettleSeconds && !BrothersSettled(); waited += eng::Time::deltaTime())
         co_await eng::NextFrame();
+    // A brother who reached his crystals meanwhile is a mistake after all.
+    if (crWaiteMistake) co_return;
+    m_heroSetOff = true;
     stage->SetStageClear({}, 0.5f);
 }
 
 bool ScStageC5::BrothersSettled() const {
-    for (size_t n = 1; n < abcBrros.size(); ++n) {
+    for (size_t n = 0; n < abcBrros.size(); ++n) {
+        // A still hanging from his own balloon sways where he is, out of the hero's way.
+        if (n == 0 && balloons.size() > 1 && !balloons[1].isPoped) continue;
         const auto* body = abcBrros[n] ? abcBrros[n]->GetComponent<eng::Rigidbody2D>() : nullptr;
         if (body && eng::Vec2::Distance(body->velocity(), {0, 0}) > kSettledSpeed) return false;
     }
@@ -239,7 +245,7 @@ void ScStageC5::CollisionEnterBros(int n, eng::GameObject* other) {
 
 void ScStageC5::WaiteMistake() {
     // Once the hero is on its way out, a brother still settling into his pit changes nothing.
-    if (crWaiteMistake || hasCleared) return;
+    if (crWaiteMistake || m_heroSetOff) return;
     crWaiteMistake = StartRoutine(DoWaiteMistake());
 }
 

@@ -21,7 +21,7 @@ struct C5Balloon {
 };
 
 // Stage C5: three brothers and a watermelon hang from six balloons over a floor with pits.
-// The red pin, carried from the item box, pops every balloon its tip touches. Balloon 0 holds
+// The red pin, carried from the item box, pops the balloon its tip is on. Balloon 0 holds
 // the watermelon, 1 to 3 and 4 to 5 are the two other groups. The stage clears when the melon
 // has struck brother A and exactly one balloon of each group is left; B or C reaching the
 // bottom of his pit, or a melon that strikes nobody, is a mistake.
@@ -43,7 +43,7 @@ public:
     static constexpr float kMistakeDelay = 0.5f;
     // The pin's tip, in design pixels from the carried picture's centre.
     static constexpr float kPinTipOffset = 18;
-    // The hero sets off once B and C are still (world units a second), or after this long.
+    // The hero sets off once the fallen brothers are still (world units a second), or after this long.
     static constexpr float kSettledSpeed = 0.05f;
     static constexpr float kSettleSeconds = 5;
 
@@ -70,4 +70,5 @@ private:
     eng::Routine DoWaiteMistake();
 
     bool m_released = false;
+    bool m_heroSetOff = false;
 };
