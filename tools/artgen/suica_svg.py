@@ -242,3 +242,72 @@ a5 = [
 write_sheet("assets/sprites/stages/A5/a5.svg", a5, 1400,
             "Stage A5: the shop's terrace, the kitchen chair the seeds heap on, the watermelon cushion "
             "that covers the heap, the house with the man's balcony and its railing. Written by tools/artgen/suica_svg.py.")
+
+# ---- Stage A102 ----
+
+CAP, CAP_S = "#ef6f5e", "#c4493d"
+STEM, STEM_S = "#fff3d6", "#d9c29a"
+DOTS = '<circle cx="-34" cy="-86" r="10" fill="#fffdf5"/><circle cx="6" cy="-98" r="13" fill="#fffdf5"/><circle cx="38" cy="-80" r="9" fill="#fffdf5"/>'
+
+
+def mushroom(stem_bottom):
+    return (f'<path d="M-26,-40 C-28,-20 -26,{stem_bottom - 6} -22,{stem_bottom} L22,{stem_bottom} C26,{stem_bottom - 6} 28,-20 26,-40 Z" fill="{STEM}" stroke="{STEM_S}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="M-10,-30 C-6,-20 6,-20 10,-30" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+            f'<circle cx="-10" cy="-14" r="3.5" fill="{INK}"/><circle cx="10" cy="-14" r="3.5" fill="{INK}"/>'
+            f'<path d="M-66,-42 C-70,-84 -38,-110 0,-110 C38,-110 70,-84 66,-42 C40,-34 -40,-34 -66,-42 Z" fill="{CAP}" stroke="{CAP_S}" stroke-width="5" stroke-linejoin="round"/>'
+            + DOTS)
+
+
+# Origin at the stem's foot; the cap's top is 110 above it, 132 wide.
+fungus = mushroom(0)
+# The knocked-out one standing in the pit: the same cap, its stem down to the pit's floor.
+fungus_tall = mushroom(92)
+
+
+# The long planter with six holes 100 apart, 620 wide on two legs: origin at the road under
+# its left end; the box is 170 to 296 up, the soil 300.
+def planter():
+    holes = "".join(f'<ellipse cx="{70 + i * 96}" cy="-300" rx="40" ry="9" fill="#4a3326"/>' for i in range(6))
+    return (f'<path d="M60,-170 L52,0 M560,-170 L568,0" stroke="{WOOD_S}" stroke-width="20" stroke-linecap="round"/>'
+            f'<path d="M60,-170 L52,0 M560,-170 L568,0" stroke="{WOOD}" stroke-width="12" stroke-linecap="round"/>'
+            f'<rect x="0" y="-306" width="620" height="18" rx="9" fill="#7a5a3a" stroke="#5e4433" stroke-width="4"/>'
+            + holes +
+            f'<rect x="4" y="-296" width="612" height="126" rx="14" fill="{WOOD}" stroke="{WOOD_S}" stroke-width="5"/>'
+            + "".join(f'<path d="M{x},-290 L{x},-176" stroke="{WOOD_D}" stroke-width="4" opacity="0.7"/>' for x in range(118, 600, 96))
+            + f'<path d="M14,-280 L606,-280" stroke="#f2c48f" stroke-width="5" stroke-linecap="round"/>'
+            + "".join(f'<path d="M{x},-300 C{x - 6},-320 {x - 16},-328 {x - 22},-330 M{x},-300 C{x + 4},-318 {x + 14},-326 {x + 22},-326" fill="none" stroke="#5fb05a" stroke-width="6" stroke-linecap="round"/>'
+                      for x in (12, 110, 210, 310, 410, 510, 606)))
+
+
+# The pit in the pavement the mushrooms bridge: 360 wide, 200 deep; origin at its top left.
+pit = (f'<path d="M-6,0 L366,0 L366,196 C366,204 360,210 352,210 L8,210 C0,210 -6,204 -6,196 Z" fill="#8a6450" stroke="#5e4433" stroke-width="5" stroke-linejoin="round"/>'
+       f'<path d="M6,10 L354,10 L354,192 C354,196 352,198 348,198 L12,198 C8,198 6,196 6,192 Z" fill="#6b4a3a"/>'
+       f'<path d="M6,180 L354,180 L354,192 C354,196 352,198 348,198 L12,198 C8,198 6,196 6,192 Z" fill="#5e4433"/>'
+       + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#7d5a46"/>' for x, y, r in [(40, 60, 6), (130, 120, 7), (220, 50, 5), (300, 140, 6), (330, 70, 4)])
+       + f'<path d="M-6,0 L366,0" stroke="#d6cbb2" stroke-width="6" stroke-linecap="round"/>')
+
+# The hit's flash, a round burst drawn at 100 across.
+flash = ('<path d="M0,-50 L12,-18 L46,-28 L22,0 L46,28 L12,18 L0,50 L-12,18 L-46,28 L-22,0 L-46,-28 L-12,-18 Z" fill="#ffe27a" stroke="#f2a93b" stroke-width="4" stroke-linejoin="round"/>'
+         '<circle r="14" fill="#fffdf5"/>')
+
+
+# The shop's stone base under its front, 400 wide and 352 tall: origin at its foot, left.
+def shop_plinth():
+    rows = "".join(f'<path d="M0,{y} L400,{y}" stroke="{STONE_S}" stroke-width="3" opacity="0.6"/>' for y in range(-312, 0, 40))
+    joints = "".join(f'<path d="M{x},{y} L{x},{y + 40}" stroke="{STONE_S}" stroke-width="3" opacity="0.6"/>'
+                     for row, y in enumerate(range(-352, 0, 40)) for x in range(50 + (row % 2) * 40, 400, 80))
+    return (f'<rect x="0" y="-352" width="400" height="352" fill="{STONE}" stroke="{STONE_S}" stroke-width="5"/>' + rows + joints
+            + f'<rect x="-10" y="-360" width="420" height="20" rx="8" fill="#cdbb98" stroke="{STONE_S}" stroke-width="4"/>')
+
+
+a102 = [
+    ("fungus", fungus, 150, 130, 75, 120),
+    ("fungus_tall", fungus_tall, 150, 220, 75, 120),
+    ("planter", planter(), 640, 350, 10, 340),
+    ("pit", pit, 380, 220, 10, 5),
+    ("flash", flash, 110, 110, 55, 55),
+    ("shop_plinth", shop_plinth(), 430, 380, 15, 366),
+]
+write_sheet("assets/sprites/stages/A102/a102.svg", a102, 1400,
+            "Stage A102: the mushroom and its tall form standing in the pit, the planter with six holes, "
+            "the pit in the pavement, the hit's flash, the shop's stone base. Written by tools/artgen/suica_svg.py.")
