@@ -36,7 +36,7 @@ constexpr const char* kSeedPrefab = "SuicaSeed";
 
 ENG_REGISTER(SuicaSpitStage, [](auto& t) {
     t.Base("ScStageBase")
-        .Field("manFace3Sp", &SuicaSpitStage::manFace3Sp)
+        .Required("manFace3Sp", &SuicaSpitStage::manFace3Sp)
         .Required("man", &SuicaSpitStage::man)
         .Required("manHand1", &SuicaSpitStage::manHand1)
         .Required("manHand2", &SuicaSpitStage::manHand2)
@@ -116,7 +116,7 @@ void SuicaSpitStage::SetFace(FaceType type, bool isForced) {
     Show(&faseEating->gameObject(), false);
     switch (type) {
         case FaceType::Front:
-            if (hasEat && manFace3Sp) faceFront->sprite = manFace3Sp;
+            if (hasEat) faceFront->sprite = manFace3Sp;
             Show(&faceFront->gameObject(), true);
             break;
         case FaceType::Eating: Show(&faseEating->gameObject(), true); break;

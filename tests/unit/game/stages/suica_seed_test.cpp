@@ -130,3 +130,19 @@ TEST(SeedTargets, OnlyFungiZeroToFiveAreTargets) {
 }
 
 }  // namespace
+
+namespace {
+
+// The developer's shortcut to the meal skips the puzzle and could start a second meal: no
+// scene binding or script may reach it, while the stage's own handlers stay bindable.
+TEST(SeedStages, TheShortcutToTheMealIsNoHandler) {
+    for (const char* stage : {"ScStageA5", "ScStageA102"}) {
+        const eng::TypeInfo* type = eng::ComponentRegistry::Get().Find(stage);
+        ASSERT_TRUE(type) << stage;
+        EXPECT_EQ(type->FindHandler("TouchDebugEat"), nullptr) << stage;
+        for (const char* handler : {"TouchWindow", "DwonArea", "UpArea", "MoveArea"})
+            EXPECT_NE(type->FindHandler(handler), nullptr) << stage << "." << handler;
+    }
+}
+
+}  // namespace
