@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cxxabi.h>
+#include <nlohmann/json.hpp>
 
 #include "log.h"
 
@@ -23,6 +24,68 @@ std::string JsonTypeName(const Json& v) {
 
 void ThrowExpected(const char* what, const Json& got) {
     throw FieldError(std::string("expected ") + what + ", got " + JsonTypeName(got));
+}
+
+int ReadEnumJson(const Json& v, const std::vector<std::pair<std::string, int>>& names) {
+    if (v.is_number_integer()) return v.get<int>();
+    if (v.is_string()) {
+        for (auto& [name, value] : names)
+            if (name == v.get<std::string>()) return value;
+        throw FieldError("unknown value \"" + v.get<std::string>() + "\"");
+    }
+    ThrowExpected("a name or a number", v);
+}
+
+void ReadJsonList(const Json& v, const std::function<void(size_t)>& begin,
+                  const std::function<void(size_t, const Json&)>& element) {
+    if (!v.is_array()) ThrowExpected("a list", v);
+    begin(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        try {
+            element(i, v[i]);
+        } catch (const FieldError& e) {
+            throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+        }
+    }
+}
+
+void ReadRecordJson(const RecordInfo* info, void* out, const Json& v, LoadContext& ctx) {
+    if (!v.is_object()) ThrowExpected("an object", v);
+    if (!info) throw FieldError("record type is not registered");
+    for (auto& [key, value] : v.items()) {
+        if (!key.empty() && key[0] == '_') continue;
+        const FieldInfo* f = info->FindField(key);
+        if (!f) throw FieldError(key + ": unknown field");
+        try {
+            f->read(FieldOwner{nullptr, out}, value, ctx);
+        } catch (const FieldError& e) {
+            throw FieldError(key + ": " + e.what());
+        }
+    }
+}
+
+void ThrowNoComponentOfFieldType(const Json& path) {
+    throw FieldError("\"" + path.get<std::string>() + "\" has no component of the field's type");
+}
+
+void FieldCodec<bool>::Read(bool& out, const Json& v, LoadContext&) {
+    if (!v.is_boolean()) ThrowExpected("true or false", v);
+    out = v.get<bool>();
+}
+
+void FieldCodec<int>::Read(int& out, const Json& v, LoadContext&) {
+    if (!v.is_number_integer()) ThrowExpected("a whole number", v);
+    out = v.get<int>();
+}
+
+void FieldCodec<float>::Read(float& out, const Json& v, LoadContext&) {
+    if (!v.is_number()) ThrowExpected("a number", v);
+    out = v.get<float>();
+}
+
+void FieldCodec<std::string>::Read(std::string& out, const Json& v, LoadContext&) {
+    if (!v.is_string()) ThrowExpected("a text", v);
+    out = v.get<std::string>();
 }
 
 FieldView FieldCodec<float>::View(float& v) {

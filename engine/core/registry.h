@@ -2,7 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -15,6 +15,8 @@
 
 namespace eng {
 
+// Only the forward declaration: the codecs that look inside a value are defined in the .cpp
+// files, so a component's file compiles without the whole JSON library.
 using Json = nlohmann::json;
 
 /// Thrown by field readers; the loader adds the file, object path and field.
@@ -141,6 +143,14 @@ struct TypeInfo {
 
 std::string JsonTypeName(const Json& v);
 [[noreturn]] void ThrowExpected(const char* what, const Json& got);
+/// The value of an enum field: a number, or one of the registered names.
+int ReadEnumJson(const Json& v, const std::vector<std::pair<std::string, int>>& names);
+/// Reads a list: `begin` gets the count, then `element` each item; errors gain the item's index.
+void ReadJsonList(const Json& v, const std::function<void(size_t count)>& begin,
+                  const std::function<void(size_t index, const Json& item)>& element);
+/// Reads a JSON object into a nested record's storage, field by field.
+void ReadRecordJson(const RecordInfo* info, void* out, const Json& v, LoadContext& ctx);
+[[noreturn]] void ThrowNoComponentOfFieldType(const Json& path);
 
 template <class T, class = void>
 struct FieldCodec;
@@ -148,37 +158,25 @@ struct FieldCodec;
 template <>
 struct FieldCodec<bool> {
     static constexpr FieldKind kind = FieldKind::Bool;
-    static void Read(bool& out, const Json& v, LoadContext&) {
-        if (!v.is_boolean()) ThrowExpected("true or false", v);
-        out = v.get<bool>();
-    }
+    static void Read(bool& out, const Json& v, LoadContext&);
     static FieldView View(bool& v) { return FieldView::Text(v ? "true" : "false"); }
 };
 template <>
 struct FieldCodec<int> {
     static constexpr FieldKind kind = FieldKind::Int;
-    static void Read(int& out, const Json& v, LoadContext&) {
-        if (!v.is_number_integer()) ThrowExpected("a whole number", v);
-        out = v.get<int>();
-    }
+    static void Read(int& out, const Json& v, LoadContext&);
     static FieldView View(int& v) { return FieldView::Text(std::to_string(v)); }
 };
 template <>
 struct FieldCodec<float> {
     static constexpr FieldKind kind = FieldKind::Float;
-    static void Read(float& out, const Json& v, LoadContext&) {
-        if (!v.is_number()) ThrowExpected("a number", v);
-        out = v.get<float>();
-    }
+    static void Read(float& out, const Json& v, LoadContext&);
     static FieldView View(float& v);
 };
 template <>
 struct FieldCodec<std::string> {
     static constexpr FieldKind kind = FieldKind::Text;
-    static void Read(std::string& out, const Json& v, LoadContext&) {
-        if (!v.is_string()) ThrowExpected("a text", v);
-        out = v.get<std::string>();
-    }
+    static void Read(std::string& out, const Json& v, LoadContext&);
     static FieldView View(std::string& v) { return FieldView::Text(v); }
 };
 template <>
@@ -224,15 +222,7 @@ void RegisterEnum(std::vector<std::pair<std::string, int>> names) { EnumNames<E>
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr FieldKind kind = FieldKind::Enum;
-    static void Read(E& out, const Json& v, LoadContext&) {
-        if (v.is_number_integer()) { out = static_cast<E>(v.get<int>()); return; }
-        if (v.is_string()) {
-            for (auto& [name, value] : EnumNames<E>::names)
-                if (name == v.get<std::string>()) { out = static_cast<E>(value); return; }
-            throw FieldError("unknown value \"" + v.get<std::string>() + "\"");
-        }
-        ThrowExpected("a name or a number", v);
-    }
+    static void Read(E& out, const Json& v, LoadContext&) { out = static_cast<E>(ReadEnumJson(v, EnumNames<E>::names)); }
     static FieldView View(E& v) {
         for (auto& [name, value] : EnumNames<E>::names)
             if (value == int(v)) return FieldView::Text(name);
@@ -249,7 +239,7 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         FieldCodec<GameObject*>::Read(object, v, ctx);
         if (!object) { out = nullptr; return; }
         out = object->GetComponent<T>();
-        if (!out) throw FieldError("\"" + v.get<std::string>() + "\" has no component of the field's type");
+        if (!out) ThrowNoComponentOfFieldType(v);
     }
     static FieldView View(T*& v) { return FieldView::Object(v ? &v->gameObject() : nullptr); }
 };
@@ -258,18 +248,17 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static constexpr FieldKind kind = FieldKind::List;
     static void Read(std::vector<T>& out, const Json& v, LoadContext& ctx) {
-        if (!v.is_array()) ThrowExpected("a list", v);
-        out.clear();
-        out.reserve(v.size());
-        for (size_t i = 0; i < v.size(); ++i) {
-            T item{};
-            try {
-                FieldCodec<T>::Read(item, v[i], ctx);
-            } catch (const FieldError& e) {
-                throw FieldError("[" + std::to_string(i) + "]: " + e.what());
-            }
-            out.push_back(std::move(item));
-        }
+        ReadJsonList(
+            v,
+            [&](size_t count) {
+                out.clear();
+                out.reserve(count);
+            },
+            [&](size_t, const Json& item) {
+                T value{};
+                FieldCodec<T>::Read(value, item, ctx);
+                out.push_back(std::move(value));
+            });
     }
     static FieldView View(std::vector<T>& v) {
         FieldView view;
@@ -415,18 +404,7 @@ struct FieldCodec<R, std::enable_if_t<std::is_class_v<R> && std::is_default_cons
                                       std::is_same_v<decltype(R::kIsRecord), const bool>>> {
     static constexpr FieldKind kind = FieldKind::Record;
     static void Read(R& out, const Json& v, LoadContext& ctx) {
-        if (!v.is_object()) ThrowExpected("an object", v);
-        const RecordInfo* info = ComponentRegistry::Get().FindRecord(typeid(R));
-        if (!info) throw FieldError("record type is not registered");
-        for (auto& [key, value] : v.items()) {
-            const FieldInfo* f = info->FindField(key);
-            if (!f) throw FieldError(key + ": unknown field");
-            try {
-                f->read(FieldOwner{nullptr, &out}, value, ctx);
-            } catch (const FieldError& e) {
-                throw FieldError(key + ": " + e.what());
-            }
-        }
+        ReadRecordJson(ComponentRegistry::Get().FindRecord(typeid(R)), &out, v, ctx);
     }
     static FieldView View(R& v) {
         return FieldView::Record(ComponentRegistry::Get().FindRecord(typeid(R)), &v);
