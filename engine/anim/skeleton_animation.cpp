@@ -19,7 +19,7 @@ ENG_REGISTER(SkeletonAnimation, [](auto& t) {
         .Field("animation", &SkeletonAnimation::animation)
         .Field("loop", &SkeletonAnimation::loop)
         .Field("timeScale", &SkeletonAnimation::timeScale)
-        .Field("defaultMix", &SkeletonAnimation::defaultMix)
+        .Field("defaultMix", &SkeletonAnimation::defaultMix).Range(kDuration)
         .Field("color", &SkeletonAnimation::color)
         .Field("boneTargets", &SkeletonAnimation::boneTargets);
 });

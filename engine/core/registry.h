@@ -24,12 +24,44 @@ struct FieldError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The values a number field takes. The loader refuses any other, naming the file, the object,
+/// the field and the range, so a wild number never reaches the physics or an allocation.
+/// docs/ARCHITECTURE.md has the table.
+struct NumberRange {
+    double min, max;
+    const char* what;  // "a length", in messages
+};
+/// Every float field unless it says otherwise (angles, speeds, factors...).
+inline constexpr NumberRange kAnyNumber{-1e6, 1e6, "a number"};
+/// Every int field unless it says otherwise.
+inline constexpr NumberRange kAnyWholeNumber{-1e9, 1e9, "a whole number"};
+/// Places and offsets, canvas or world units; also object positions.
+inline constexpr NumberRange kCoordinate{-1e5, 1e5, "a coordinate"};
+/// Sizes, radii, widths and distances.
+inline constexpr NumberRange kLength{0, 1e5, "a length"};
+/// Object and sprite scales; negative flips.
+inline constexpr NumberRange kScale{-1e5, 1e5, "a scale"};
+/// Body masses, kg.
+inline constexpr NumberRange kMass{1e-4, 1e6, "a mass"};
+/// How many of something a component makes or draws (particles, tiles).
+inline constexpr NumberRange kCount{0, 1e4, "a count"};
+/// Forces and torques (joint limits, motors), N and N·m.
+inline constexpr NumberRange kForce{0, 1e9, "a force"};
+/// Text sizes in canvas units: each block is drawn into a texture of about that height.
+inline constexpr NumberRange kFontSize{0, 1000, "a font size"};
+/// Seconds something lasts or waits.
+inline constexpr NumberRange kDuration{0, 1e5, "a duration in seconds"};
+/// Colour channels in lists ([r, g, b, a]).
+inline constexpr NumberRange kColourChannel{0, 1, "a colour channel"};
+
 /// What a field reader may ask of the loader.
 struct LoadContext {
     /// Object at a path from the scene (or prefab) root; "" is the root itself.
     std::function<GameObject*(const std::string& path)> resolvePath;
     /// A component of the registered type, searched from the object being loaded outwards.
     std::function<Component*(const std::string& typeName)> findComponent;
+    /// The range of the field being read (null: the default of its number type).
+    const NumberRange* range = nullptr;
 };
 
 /// An argument from a scene binding or an event: nothing, int, float or text.
@@ -100,6 +132,10 @@ struct FieldInfo {
     /// the loader refuses a scene that leaves it unset.
     bool required = false;
     std::function<bool(FieldOwner)> isSet;
+    /// The numbers this field (or each of its list items) takes; null: the type's default.
+    const NumberRange* range = nullptr;
+    /// Reads the field with its range in force.
+    void Read(FieldOwner owner, const Json& v, LoadContext& ctx) const;
 };
 
 /// Whether a field's value counts as set, for required fields.
@@ -151,6 +187,8 @@ void ReadJsonList(const Json& v, const std::function<void(size_t count)>& begin,
 /// Reads a JSON object into a nested record's storage, field by field.
 void ReadRecordJson(const RecordInfo* info, void* out, const Json& v, LoadContext& ctx);
 [[noreturn]] void ThrowNoComponentOfFieldType(const Json& path);
+/// A JSON number inside the context's range (else `fallback`); `whole` refuses fractions.
+double ReadNumberJson(const Json& v, const LoadContext& ctx, const NumberRange& fallback, bool whole);
 
 template <class T, class = void>
 struct FieldCodec;
@@ -295,6 +333,11 @@ public:
                       "only references, lists, texts and bindings can be required");
         Field(name, member);
         m_fields.back().required = true;
+        return static_cast<Self&>(*this);
+    }
+    /// The range of the field just described: .Field("radius", &Circle::radius).Range(eng::kLength).
+    Self& Range(const NumberRange& range) {
+        m_fields.back().range = &range;
         return static_cast<Self&>(*this);
     }
 
