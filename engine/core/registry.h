@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -132,11 +133,20 @@ struct FieldInfo {
     /// the loader refuses a scene that leaves it unset.
     bool required = false;
     std::function<bool(FieldOwner)> isSet;
+    /// Whether two owners hold the same value (null for types without ==): the scene
+    /// formatter leaves out a value equal to a fresh component's.
+    std::function<bool(FieldOwner, FieldOwner)> same;
     /// The numbers this field (or each of its list items) takes; null: the type's default.
     const NumberRange* range = nullptr;
     /// Reads the field with its range in force.
     void Read(FieldOwner owner, const Json& v, LoadContext& ctx) const;
 };
+
+/// Whether values of a field's type compare with == (std::vector's == is there for any element).
+template <class T>
+struct Comparable : std::bool_constant<std::equality_comparable<T>> {};
+template <class T>
+struct Comparable<std::vector<T>> : Comparable<T> {};
 
 /// Whether a field's value counts as set, for required fields.
 template <class M>
@@ -322,6 +332,8 @@ public:
         };
         f.view = [member](FieldOwner o) { return FieldCodec<M>::View(Self::Cast(o)->*member); };
         f.isSet = [member](FieldOwner o) { return FieldIsSet(Self::Cast(o)->*member); };
+        if constexpr (Comparable<M>::value)
+            f.same = [member](FieldOwner a, FieldOwner b) { return Self::Cast(a)->*member == Self::Cast(b)->*member; };
         m_fields.push_back(std::move(f));
         return static_cast<Self&>(*this);
     }
