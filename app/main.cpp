@@ -21,6 +21,7 @@
 #include "engine/text/fonts.h"
 #include "engine/ui/ui_raycaster.h"
 #include "game/shell/ScIndex.h"
+#include "format_scene.h"
 #include "options.h"
 
 namespace fs = std::filesystem;
@@ -87,6 +88,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     Log::SetQuiet(options.quiet);
+    if (!options.formatScenes.empty()) {
+        // The registry knows each field's default; assets let sprite and sound names be read.
+        Runtime runtime;
+        runtime.assetRoots = AssetRoots(options, argv[0]);
+        return rollwick::FormatSceneFiles(options.formatScenes, options.checkSceneFormat);
+    }
 
     // A malformed script fails before anything runs.
     std::optional<Script> script;

@@ -24,7 +24,11 @@ const char* Usage() {
            "  --recording            recording mode: show touches\n"
            "  --debug-physics        draw collider outlines over the frame\n"
            "  --draw-every-frame     headless: draw every frame (benchmarks)\n"
-           "  --quiet                no diagnostic lines on stderr (errors still show)\n";
+           "  --quiet                no diagnostic lines on stderr (errors still show)\n"
+           "  --format-scene FILE... rewrite scene and prefab files (or the .json files of a folder)\n"
+           "                         in the one layout, without the values that are defaults, and\n"
+           "                         exit (the game does not start)\n"
+           "  --check-scene-format FILE...  name the files --format-scene would change; exit 1 if any\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string* error) {
@@ -84,6 +88,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string* error) {
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.runSeconds);
             if (ec != std::errc() || p != v.data() + v.size() || out.runSeconds < 0)
                 return fail("--run-seconds needs a number of seconds, got \"" + v + "\"");
+        } else if (arg == "--format-scene" || arg == "--check-scene-format") {
+            out.checkSceneFormat = arg == "--check-scene-format";
+            while (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) out.formatScenes.push_back(argv[++i]);
+            if (out.formatScenes.empty()) return fail(arg + " needs one or more scene files or folders");
         } else {
             return fail("unknown option \"" + arg + "\"");
         }

@@ -25,6 +25,8 @@ struct Options {
     std::vector<std::string> assetDirs;
     std::string scene = "Main";
     double runSeconds = 0;       // headless without a script: stop after this much game time
+    std::vector<std::string> formatScenes;  // --format-scene FILE...: rewrite them, play nothing
+    bool checkSceneFormat = false;           // --check-scene-format FILE...: only say which differ
 };
 
 /// False with a message naming the flag when the command line is wrong.

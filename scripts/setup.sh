@@ -4,8 +4,8 @@
 set -e
 PACKAGES="cmake g++ ninja-build pkg-config git \
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev \
-  libbox2d-dev librsvg2-dev libcairo2-dev libfontconfig-dev libsqlite3-dev \
-  nlohmann-json3-dev libgtest-dev libgmock-dev fonts-noto-cjk xvfb xauth"
+  libbox2d-dev librsvg2-dev libcairo2-dev libpng-dev libfontconfig-dev libsqlite3-dev \
+  nlohmann-json3-dev libstb-dev libgtest-dev libgmock-dev fonts-noto-cjk xvfb xauth"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,5 +1,7 @@
 #include "skeleton_animation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "../core/log.h"
 #include "../core/time.h"
 #include "../render/sprite.h"
@@ -17,7 +19,7 @@ ENG_REGISTER(SkeletonAnimation, [](auto& t) {
         .Field("animation", &SkeletonAnimation::animation)
         .Field("loop", &SkeletonAnimation::loop)
         .Field("timeScale", &SkeletonAnimation::timeScale)
-        .Field("defaultMix", &SkeletonAnimation::defaultMix)
+        .Field("defaultMix", &SkeletonAnimation::defaultMix).Range(kDuration)
         .Field("color", &SkeletonAnimation::color)
         .Field("boneTargets", &SkeletonAnimation::boneTargets);
 });
@@ -225,6 +227,14 @@ void BoneFollower::Follow() {
         transform().SetPosition({p.x, p.y, transform().position().z});
     }
     if (followRotation) transform().SetRotation(m_bone->worldRotation());
+}
+
+void FieldCodec<SkeletonDataRef>::Read(SkeletonDataRef& out, const Json& v, LoadContext&) {
+    if (v.is_null()) { out.data.reset(); return; }
+    if (!v.is_string()) ThrowExpected("a skeleton name such as \"buddy\"", v);
+    std::string error;
+    out.data = SkeletonData::Load(v.get<std::string>(), &error);
+    if (!out.data) throw FieldError(error);
 }
 
 }  // namespace eng

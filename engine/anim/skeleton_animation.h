@@ -19,13 +19,7 @@ struct SkeletonDataRef {
 template <>
 struct FieldCodec<SkeletonDataRef> {
     static constexpr FieldKind kind = FieldKind::Custom;
-    static void Read(SkeletonDataRef& out, const Json& v, LoadContext&) {
-        if (v.is_null()) { out.data.reset(); return; }
-        if (!v.is_string()) ThrowExpected("a skeleton name such as \"buddy\"", v);
-        std::string error;
-        out.data = SkeletonData::Load(v.get<std::string>(), &error);
-        if (!out.data) throw FieldError(error);
-    }
+    static void Read(SkeletonDataRef& out, const Json& v, LoadContext&);
     static FieldView View(SkeletonDataRef& v) { return FieldView::Text(v.data ? v.data->name : std::string()); }
 };
 

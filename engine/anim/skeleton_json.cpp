@@ -492,9 +492,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
     try {
         Json root;
         try {
-            root = Json::parse(text);
-        } catch (const Json::parse_error& e) {
-            throw DataError(MalformedJsonMessage(e, text, fileLabel));
+            root = ParseJsonText(text, fileLabel);
+        } catch (const JsonTextError& e) {
+            throw DataError(e.what());
         }
         SkeletonJson(*data, fileLabel).Read(root);
     } catch (const DataError& e) {

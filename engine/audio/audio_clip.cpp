@@ -1,6 +1,7 @@
 #include "audio_clip.h"
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <memory>
@@ -53,6 +54,14 @@ AudioClip* AudioClip::Load(const std::string& key, std::string* error) {
     AudioClip* raw = clip.get();
     clips.emplace(path, std::move(clip));
     return raw;
+}
+
+void FieldCodec<AudioClip*>::Read(AudioClip*& out, const Json& v, LoadContext&) {
+    if (v.is_null()) { out = nullptr; return; }
+    if (!v.is_string()) ThrowExpected("a sound key such as \"touch\"", v);
+    std::string error;
+    out = AudioClip::Load(v.get<std::string>(), &error);
+    if (!out) throw FieldError(error);
 }
 
 }  // namespace eng

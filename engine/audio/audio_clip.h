@@ -35,13 +35,7 @@ private:
 template <>
 struct FieldCodec<AudioClip*> {
     static constexpr FieldKind kind = FieldKind::Custom;
-    static void Read(AudioClip*& out, const Json& v, LoadContext&) {
-        if (v.is_null()) { out = nullptr; return; }
-        if (!v.is_string()) ThrowExpected("a sound key such as \"touch\"", v);
-        std::string error;
-        out = AudioClip::Load(v.get<std::string>(), &error);
-        if (!out) throw FieldError(error);
-    }
+    static void Read(AudioClip*& out, const Json& v, LoadContext&);
     static FieldView View(AudioClip*& v) { return FieldView::Text(v ? v->key() : std::string()); }
 };
 

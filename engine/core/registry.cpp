@@ -1,7 +1,9 @@
 #include "registry.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cxxabi.h>
+#include <nlohmann/json.hpp>
 
 #include "log.h"
 
@@ -25,30 +27,115 @@ void ThrowExpected(const char* what, const Json& got) {
     throw FieldError(std::string("expected ") + what + ", got " + JsonTypeName(got));
 }
 
+int ReadEnumJson(const Json& v, const std::vector<std::pair<std::string, int>>& names) {
+    if (v.is_number_integer()) return int(ReadNumberJson(v, LoadContext{}, kAnyWholeNumber, true));
+    if (v.is_string()) {
+        for (auto& [name, value] : names)
+            if (name == v.get<std::string>()) return value;
+        throw FieldError("unknown value \"" + v.get<std::string>() + "\"");
+    }
+    ThrowExpected("a name or a number", v);
+}
+
+void ReadJsonList(const Json& v, const std::function<void(size_t)>& begin,
+                  const std::function<void(size_t, const Json&)>& element) {
+    if (!v.is_array()) ThrowExpected("a list", v);
+    begin(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        try {
+            element(i, v[i]);
+        } catch (const FieldError& e) {
+            throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+        }
+    }
+}
+
+double ReadNumberJson(const Json& v, const LoadContext& ctx, const NumberRange& fallback, bool whole) {
+    const NumberRange& range = ctx.range ? *ctx.range : fallback;
+    if (whole ? !v.is_number_integer() : !v.is_number()) ThrowExpected(whole ? "a whole number" : "a number", v);
+    const double d = v.get<double>();
+    if (!(d >= range.min && d <= range.max)) {
+        char text[160];
+        std::snprintf(text, sizeof text, "expected %s (%g to %g), got %s", range.what, range.min, range.max, v.dump().c_str());
+        throw FieldError(text);
+    }
+    return d;
+}
+
+void FieldInfo::Read(FieldOwner owner, const Json& v, LoadContext& ctx) const {
+    const NumberRange* outer = ctx.range;
+    ctx.range = range;
+    try {
+        read(owner, v, ctx);
+    } catch (...) {
+        ctx.range = outer;
+        throw;
+    }
+    ctx.range = outer;
+}
+
+void ReadRecordJson(const RecordInfo* info, void* out, const Json& v, LoadContext& ctx) {
+    if (!v.is_object()) ThrowExpected("an object", v);
+    if (!info) throw FieldError("record type is not registered");
+    for (auto& [key, value] : v.items()) {
+        if (!key.empty() && key[0] == '_') continue;
+        const FieldInfo* f = info->FindField(key);
+        if (!f) throw FieldError(key + ": unknown field");
+        try {
+            f->Read(FieldOwner{nullptr, out}, value, ctx);
+        } catch (const FieldError& e) {
+            throw FieldError(key + ": " + e.what());
+        }
+    }
+}
+
+void ThrowNoComponentOfFieldType(const Json& path) {
+    throw FieldError("\"" + path.get<std::string>() + "\" has no component of the field's type");
+}
+
+void FieldCodec<bool>::Read(bool& out, const Json& v, LoadContext&) {
+    if (!v.is_boolean()) ThrowExpected("true or false", v);
+    out = v.get<bool>();
+}
+
+void FieldCodec<int>::Read(int& out, const Json& v, LoadContext& ctx) {
+    out = int(ReadNumberJson(v, ctx, kAnyWholeNumber, true));
+}
+
+void FieldCodec<float>::Read(float& out, const Json& v, LoadContext& ctx) {
+    out = float(ReadNumberJson(v, ctx, kAnyNumber, false));
+}
+
+void FieldCodec<std::string>::Read(std::string& out, const Json& v, LoadContext&) {
+    if (!v.is_string()) ThrowExpected("a text", v);
+    out = v.get<std::string>();
+}
+
 FieldView FieldCodec<float>::View(float& v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", double(v));
     return FieldView::Text(buf);
 }
 
-static void ReadFloats(const Json& v, float* out, size_t minCount, size_t maxCount, const char* what) {
+static void ReadFloats(const Json& v, float* out, size_t minCount, size_t maxCount, const char* what,
+                       const LoadContext& ctx) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) ThrowExpected(what, v);
     for (size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_number()) ThrowExpected(what, v);
-        out[i] = v[i].get<float>();
+        out[i] = float(ReadNumberJson(v[i], ctx, kAnyNumber, false));
     }
 }
 
-void FieldCodec<Vec2>::Read(Vec2& out, const Json& v, LoadContext&) {
+void FieldCodec<Vec2>::Read(Vec2& out, const Json& v, LoadContext& ctx) {
     float f[2] = {0, 0};
-    ReadFloats(v, f, 2, 2, "[x, y]");
+    ReadFloats(v, f, 2, 2, "[x, y]", ctx);
     out = {f[0], f[1]};
 }
 FieldView FieldCodec<Vec2>::View(Vec2& v) { return FieldView::Text(Log::Join(v.x, " ", v.y)); }
 
-void FieldCodec<Vec3>::Read(Vec3& out, const Json& v, LoadContext&) {
+void FieldCodec<Vec3>::Read(Vec3& out, const Json& v, LoadContext& ctx) {
     float f[3] = {0, 0, 0};
-    ReadFloats(v, f, 2, 3, "[x, y] or [x, y, z]");
+    ReadFloats(v, f, 2, 3, "[x, y] or [x, y, z]", ctx);
     out = {f[0], f[1], f[2]};
 }
 FieldView FieldCodec<Vec3>::View(Vec3& v) { return FieldView::Text(Log::Join(v.x, " ", v.y, " ", v.z)); }
@@ -67,7 +154,9 @@ void FieldCodec<Color>::Read(Color& out, const Json& v, LoadContext&) {
         return;
     }
     float f[4] = {1, 1, 1, 1};
-    ReadFloats(v, f, 3, 4, "a colour \"#rrggbb\" or [r, g, b, a]");
+    LoadContext channels;
+    channels.range = &kColourChannel;
+    ReadFloats(v, f, 3, 4, "a colour \"#rrggbb\" or [r, g, b, a]", channels);
     out = {f[0], f[1], f[2], f[3]};
 }
 FieldView FieldCodec<Color>::View(Color& v) { return FieldView::Text(Log::Join(v.r, " ", v.g, " ", v.b, " ", v.a)); }
@@ -85,22 +174,33 @@ void FieldCodec<GameObject*>::Read(GameObject*& out, const Json& v, LoadContext&
 static Arg ParseArgText(const std::string& text) {
     if (text.size() >= 2 && (text.front() == '\'' || text.front() == '"') && text.back() == text.front())
         return text.substr(1, text.size() - 2);
-    try {
-        size_t used = 0;
-        if (text.find_first_of(".eE") == std::string::npos) {
+    size_t used = 0;
+    if (text.find_first_of(".eE") == std::string::npos) {
+        try {
             int i = std::stoi(text, &used);
             if (used == text.size()) return i;
+        } catch (const std::logic_error&) {
         }
-        float f = std::stof(text, &used);
-        if (used == text.size()) return f;
-    } catch (const std::exception&) {
+    }
+    const std::string refused = "argument " + text + ": expected a number (-1e+06 to 1e+06)";
+    try {
+        double d = std::stod(text, &used);
+        // "nan" and "inf" read as numbers too: refuse them with the rest.
+        if (used == text.size()) {
+            if (!(std::fabs(d) <= kAnyNumber.max)) throw FieldError(refused);
+            return float(d);
+        }
+    } catch (const std::out_of_range&) {
+        throw FieldError(refused);
+    } catch (const std::invalid_argument&) {
     }
     return text;
 }
 
 static Arg ArgFromJson(const Json& v) {
-    if (v.is_number_integer()) return v.get<int>();
-    if (v.is_number()) return v.get<float>();
+    LoadContext any;
+    if (v.is_number_integer()) return int(ReadNumberJson(v, any, kAnyWholeNumber, true));
+    if (v.is_number()) return float(ReadNumberJson(v, any, kAnyNumber, false));
     if (v.is_string()) return v.get<std::string>();
     if (v.is_null()) return std::monostate{};
     ThrowExpected("a number or a text argument", v);

@@ -1,8 +1,9 @@
 #pragma once
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -15,6 +16,8 @@
 
 namespace eng {
 
+// Only the forward declaration: the codecs that look inside a value are defined in the .cpp
+// files, so a component's file compiles without the whole JSON library.
 using Json = nlohmann::json;
 
 /// Thrown by field readers; the loader adds the file, object path and field.
@@ -22,12 +25,44 @@ struct FieldError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The values a number field takes. The loader refuses any other, naming the file, the object,
+/// the field and the range, so a wild number never reaches the physics or an allocation.
+/// docs/ARCHITECTURE.md has the table.
+struct NumberRange {
+    double min, max;
+    const char* what;  // "a length", in messages
+};
+/// Every float field unless it says otherwise (angles, speeds, factors...).
+inline constexpr NumberRange kAnyNumber{-1e6, 1e6, "a number"};
+/// Every int field unless it says otherwise.
+inline constexpr NumberRange kAnyWholeNumber{-1e9, 1e9, "a whole number"};
+/// Places and offsets, canvas or world units; also object positions.
+inline constexpr NumberRange kCoordinate{-1e5, 1e5, "a coordinate"};
+/// Sizes, radii, widths and distances.
+inline constexpr NumberRange kLength{0, 1e5, "a length"};
+/// Object and sprite scales; negative flips.
+inline constexpr NumberRange kScale{-1e5, 1e5, "a scale"};
+/// Body masses, kg.
+inline constexpr NumberRange kMass{1e-4, 1e6, "a mass"};
+/// How many of something a component makes or draws (particles, tiles).
+inline constexpr NumberRange kCount{0, 1e4, "a count"};
+/// Forces and torques (joint limits, motors), N and N·m.
+inline constexpr NumberRange kForce{0, 1e9, "a force"};
+/// Text sizes in canvas units: each block is drawn into a texture of about that height.
+inline constexpr NumberRange kFontSize{0, 1000, "a font size"};
+/// Seconds something lasts or waits.
+inline constexpr NumberRange kDuration{0, 1e5, "a duration in seconds"};
+/// Colour channels in lists ([r, g, b, a]).
+inline constexpr NumberRange kColourChannel{0, 1, "a colour channel"};
+
 /// What a field reader may ask of the loader.
 struct LoadContext {
     /// Object at a path from the scene (or prefab) root; "" is the root itself.
     std::function<GameObject*(const std::string& path)> resolvePath;
     /// A component of the registered type, searched from the object being loaded outwards.
     std::function<Component*(const std::string& typeName)> findComponent;
+    /// The range of the field being read (null: the default of its number type).
+    const NumberRange* range = nullptr;
 };
 
 /// An argument from a scene binding or an event: nothing, int, float or text.
@@ -98,7 +133,20 @@ struct FieldInfo {
     /// the loader refuses a scene that leaves it unset.
     bool required = false;
     std::function<bool(FieldOwner)> isSet;
+    /// Whether two owners hold the same value (null for types without ==): the scene
+    /// formatter leaves out a value equal to a fresh component's.
+    std::function<bool(FieldOwner, FieldOwner)> same;
+    /// The numbers this field (or each of its list items) takes; null: the type's default.
+    const NumberRange* range = nullptr;
+    /// Reads the field with its range in force.
+    void Read(FieldOwner owner, const Json& v, LoadContext& ctx) const;
 };
+
+/// Whether values of a field's type compare with == (std::vector's == is there for any element).
+template <class T>
+struct Comparable : std::bool_constant<std::equality_comparable<T>> {};
+template <class T>
+struct Comparable<std::vector<T>> : Comparable<T> {};
 
 /// Whether a field's value counts as set, for required fields.
 template <class M>
@@ -141,6 +189,16 @@ struct TypeInfo {
 
 std::string JsonTypeName(const Json& v);
 [[noreturn]] void ThrowExpected(const char* what, const Json& got);
+/// The value of an enum field: a number, or one of the registered names.
+int ReadEnumJson(const Json& v, const std::vector<std::pair<std::string, int>>& names);
+/// Reads a list: `begin` gets the count, then `element` each item; errors gain the item's index.
+void ReadJsonList(const Json& v, const std::function<void(size_t count)>& begin,
+                  const std::function<void(size_t index, const Json& item)>& element);
+/// Reads a JSON object into a nested record's storage, field by field.
+void ReadRecordJson(const RecordInfo* info, void* out, const Json& v, LoadContext& ctx);
+[[noreturn]] void ThrowNoComponentOfFieldType(const Json& path);
+/// A JSON number inside the context's range (else `fallback`); `whole` refuses fractions.
+double ReadNumberJson(const Json& v, const LoadContext& ctx, const NumberRange& fallback, bool whole);
 
 template <class T, class = void>
 struct FieldCodec;
@@ -148,37 +206,25 @@ struct FieldCodec;
 template <>
 struct FieldCodec<bool> {
     static constexpr FieldKind kind = FieldKind::Bool;
-    static void Read(bool& out, const Json& v, LoadContext&) {
-        if (!v.is_boolean()) ThrowExpected("true or false", v);
-        out = v.get<bool>();
-    }
+    static void Read(bool& out, const Json& v, LoadContext&);
     static FieldView View(bool& v) { return FieldView::Text(v ? "true" : "false"); }
 };
 template <>
 struct FieldCodec<int> {
     static constexpr FieldKind kind = FieldKind::Int;
-    static void Read(int& out, const Json& v, LoadContext&) {
-        if (!v.is_number_integer()) ThrowExpected("a whole number", v);
-        out = v.get<int>();
-    }
+    static void Read(int& out, const Json& v, LoadContext&);
     static FieldView View(int& v) { return FieldView::Text(std::to_string(v)); }
 };
 template <>
 struct FieldCodec<float> {
     static constexpr FieldKind kind = FieldKind::Float;
-    static void Read(float& out, const Json& v, LoadContext&) {
-        if (!v.is_number()) ThrowExpected("a number", v);
-        out = v.get<float>();
-    }
+    static void Read(float& out, const Json& v, LoadContext&);
     static FieldView View(float& v);
 };
 template <>
 struct FieldCodec<std::string> {
     static constexpr FieldKind kind = FieldKind::Text;
-    static void Read(std::string& out, const Json& v, LoadContext&) {
-        if (!v.is_string()) ThrowExpected("a text", v);
-        out = v.get<std::string>();
-    }
+    static void Read(std::string& out, const Json& v, LoadContext&);
     static FieldView View(std::string& v) { return FieldView::Text(v); }
 };
 template <>
@@ -224,15 +270,7 @@ void RegisterEnum(std::vector<std::pair<std::string, int>> names) { EnumNames<E>
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr FieldKind kind = FieldKind::Enum;
-    static void Read(E& out, const Json& v, LoadContext&) {
-        if (v.is_number_integer()) { out = static_cast<E>(v.get<int>()); return; }
-        if (v.is_string()) {
-            for (auto& [name, value] : EnumNames<E>::names)
-                if (name == v.get<std::string>()) { out = static_cast<E>(value); return; }
-            throw FieldError("unknown value \"" + v.get<std::string>() + "\"");
-        }
-        ThrowExpected("a name or a number", v);
-    }
+    static void Read(E& out, const Json& v, LoadContext&) { out = static_cast<E>(ReadEnumJson(v, EnumNames<E>::names)); }
     static FieldView View(E& v) {
         for (auto& [name, value] : EnumNames<E>::names)
             if (value == int(v)) return FieldView::Text(name);
@@ -249,7 +287,7 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         FieldCodec<GameObject*>::Read(object, v, ctx);
         if (!object) { out = nullptr; return; }
         out = object->GetComponent<T>();
-        if (!out) throw FieldError("\"" + v.get<std::string>() + "\" has no component of the field's type");
+        if (!out) ThrowNoComponentOfFieldType(v);
     }
     static FieldView View(T*& v) { return FieldView::Object(v ? &v->gameObject() : nullptr); }
 };
@@ -258,18 +296,17 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static constexpr FieldKind kind = FieldKind::List;
     static void Read(std::vector<T>& out, const Json& v, LoadContext& ctx) {
-        if (!v.is_array()) ThrowExpected("a list", v);
-        out.clear();
-        out.reserve(v.size());
-        for (size_t i = 0; i < v.size(); ++i) {
-            T item{};
-            try {
-                FieldCodec<T>::Read(item, v[i], ctx);
-            } catch (const FieldError& e) {
-                throw FieldError("[" + std::to_string(i) + "]: " + e.what());
-            }
-            out.push_back(std::move(item));
-        }
+        ReadJsonList(
+            v,
+            [&](size_t count) {
+                out.clear();
+                out.reserve(count);
+            },
+            [&](size_t, const Json& item) {
+                T value{};
+                FieldCodec<T>::Read(value, item, ctx);
+                out.push_back(std::move(value));
+            });
     }
     static FieldView View(std::vector<T>& v) {
         FieldView view;
@@ -295,6 +332,8 @@ public:
         };
         f.view = [member](FieldOwner o) { return FieldCodec<M>::View(Self::Cast(o)->*member); };
         f.isSet = [member](FieldOwner o) { return FieldIsSet(Self::Cast(o)->*member); };
+        if constexpr (Comparable<M>::value)
+            f.same = [member](FieldOwner a, FieldOwner b) { return Self::Cast(a)->*member == Self::Cast(b)->*member; };
         m_fields.push_back(std::move(f));
         return static_cast<Self&>(*this);
     }
@@ -306,6 +345,11 @@ public:
                       "only references, lists, texts and bindings can be required");
         Field(name, member);
         m_fields.back().required = true;
+        return static_cast<Self&>(*this);
+    }
+    /// The range of the field just described: .Field("radius", &Circle::radius).Range(eng::kLength).
+    Self& Range(const NumberRange& range) {
+        m_fields.back().range = &range;
         return static_cast<Self&>(*this);
     }
 
@@ -415,18 +459,7 @@ struct FieldCodec<R, std::enable_if_t<std::is_class_v<R> && std::is_default_cons
                                       std::is_same_v<decltype(R::kIsRecord), const bool>>> {
     static constexpr FieldKind kind = FieldKind::Record;
     static void Read(R& out, const Json& v, LoadContext& ctx) {
-        if (!v.is_object()) ThrowExpected("an object", v);
-        const RecordInfo* info = ComponentRegistry::Get().FindRecord(typeid(R));
-        if (!info) throw FieldError("record type is not registered");
-        for (auto& [key, value] : v.items()) {
-            const FieldInfo* f = info->FindField(key);
-            if (!f) throw FieldError(key + ": unknown field");
-            try {
-                f->read(FieldOwner{nullptr, &out}, value, ctx);
-            } catch (const FieldError& e) {
-                throw FieldError(key + ": " + e.what());
-            }
-        }
+        ReadRecordJson(ComponentRegistry::Get().FindRecord(typeid(R)), &out, v, ctx);
     }
     static FieldView View(R& v) {
         return FieldView::Record(ComponentRegistry::Get().FindRecord(typeid(R)), &v);

@@ -31,7 +31,15 @@ public:
 
     /// pathRoot: the root of the file this object is written in (null: this object is it).
     GameObject* BuildObject(const Json& j, Transform* parent, const std::string& file, int depth, GameObject* pathRoot) {
-        if (depth > 16) throw LoadError(file + ": prefabs nest too deep (a prefab that contains itself?)");
+        if (depth > kMaxPrefabDepth) throw LoadError(file + ": prefabs nest too deep (a prefab that contains itself?)");
+        // Each level of children is a call here: a runaway file must not run the stack out.
+        if (m_level >= kMaxLevels)
+            throw LoadError(file + ": " + Where(parent) + ": children nest deeper than " + std::to_string(kMaxLevels) + " levels");
+        struct Level {
+            int& level;
+            explicit Level(int& l) : level(l) { ++level; }
+            ~Level() { --level; }
+        } level(m_level);
         if (!j.is_object()) throw LoadError(file + ": " + Where(parent) + ": an object must be a JSON object, got " + JsonTypeName(j));
         GameObject* object = nullptr;
         if (j.contains("prefab")) {
@@ -74,7 +82,7 @@ public:
                 std::string where = job.file + ": " + self->Path() + ": " + type->name + "." + key;
                 if (!field) throw LoadError(where + ": unknown field");
                 try {
-                    field->read(FieldOwner{c, nullptr}, value, ctx);
+                    field->Read(FieldOwner{c, nullptr}, value, ctx);
                 } catch (const FieldError& e) {
                     throw LoadError(where + ": " + e.what());
                 } catch (const Json::exception& e) {
@@ -110,9 +118,9 @@ public:
 
     static Json Parse(const std::string& text, const std::string& label) {
         try {
-            return Json::parse(text);
-        } catch (const Json::parse_error& e) {
-            throw LoadError(MalformedJsonMessage(e, text, label));
+            return ParseJsonText(text, label, kMaxJsonDepth);
+        } catch (const JsonTextError& e) {
+            throw LoadError(e.what());
         }
     }
 
@@ -170,25 +178,25 @@ private:
             }
         } else if (key == "position") {
             Vec3 p;
+            none.range = &kCoordinate;
             FieldCodec<Vec3>::Read(p, v, none);
             o.transform().SetLocalPosition(p);
         } else if (key == "rotation") {
             if (!v.is_number()) ThrowExpected("an angle in degrees", v);
-            o.transform().SetLocalRotation(v.get<float>());
+            o.transform().SetLocalRotation(float(ReadNumberJson(v, none, kAnyNumber, false)));
         } else if (key == "scale") {
+            none.range = &kScale;
             if (v.is_number()) {
-                float s = v.get<float>();
+                float s = float(ReadNumberJson(v, none, kScale, false));
                 o.transform().SetLocalScale({s, s, 1});
             } else {
-                Vec3 s{1, 1, 1};
                 float f[3] = {1, 1, 1};
                 if (!v.is_array() || v.size() < 2 || v.size() > 3) ThrowExpected("a number or [x, y]", v);
                 for (size_t i = 0; i < v.size(); ++i) {
                     if (!v[i].is_number()) ThrowExpected("a number or [x, y]", v);
-                    f[i] = v[i].get<float>();
+                    f[i] = float(ReadNumberJson(v[i], none, kScale, false));
                 }
-                s = {f[0], f[1], f[2]};
-                o.transform().SetLocalScale(s);
+                o.transform().SetLocalScale({f[0], f[1], f[2]});
             }
         } else if (key == "components") {
             if (!v.is_array()) ThrowExpected("a list of components", v);
@@ -295,9 +303,14 @@ private:
         return nullptr;
     }
 
+    static constexpr int kMaxPrefabDepth = 16;
+    static constexpr int kMaxJsonDepth = 400;
+    static constexpr int kMaxLevels = 100;  // objects inside objects, prefabs included
+
     Scene& m_scene;
     std::string m_file;
     std::vector<FieldJob> m_jobs;
+    int m_level = 0;
 };
 
 }  // namespace

@@ -115,13 +115,13 @@ void EdgeCollider2D::BuildShapes(const Affine2& toFrame, ColliderShapes& out) co
 
 ENG_REGISTER(Collider2D, [](auto& t) {
     t.Field("isTrigger", &Collider2D::isTrigger)
-        .Field("offset", &Collider2D::offset)
+        .Field("offset", &Collider2D::offset).Range(kCoordinate)
         .Field("friction", &Collider2D::friction)
         .Field("bounciness", &Collider2D::bounciness)
         .Field("density", &Collider2D::density);
 });
-ENG_REGISTER(BoxCollider2D, [](auto& t) { t.Base("Collider2D").Field("size", &BoxCollider2D::size); });
-ENG_REGISTER(CircleCollider2D, [](auto& t) { t.Base("Collider2D").Field("radius", &CircleCollider2D::radius); });
-ENG_REGISTER(EdgeCollider2D, [](auto& t) { t.Base("Collider2D").Field("points", &EdgeCollider2D::points); });
+ENG_REGISTER(BoxCollider2D, [](auto& t) { t.Base("Collider2D").Field("size", &BoxCollider2D::size).Range(kLength); });
+ENG_REGISTER(CircleCollider2D, [](auto& t) { t.Base("Collider2D").Field("radius", &CircleCollider2D::radius).Range(kLength); });
+ENG_REGISTER(EdgeCollider2D, [](auto& t) { t.Base("Collider2D").Field("points", &EdgeCollider2D::points).Range(kCoordinate); });
 
 }  // namespace eng

@@ -89,6 +89,7 @@ private:
         bool operator==(const Material&) const = default;
     } m_material{};
     bool m_warnedEmpty = false;
+    bool m_warnedFar = false;
 };
 
 /// A rectangle: size (1, 1) around offset, turned and scaled with its object.

@@ -235,27 +235,27 @@ ENG_REGISTER_RECORD(JointAngleLimits2D, [](auto& r) {
     r.Field("min", &JointAngleLimits2D::min).Field("max", &JointAngleLimits2D::max);
 });
 ENG_REGISTER_RECORD(JointMotor2D, [](auto& r) {
-    r.Field("motorSpeed", &JointMotor2D::motorSpeed).Field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
+    r.Field("motorSpeed", &JointMotor2D::motorSpeed).Field("maxMotorTorque", &JointMotor2D::maxMotorTorque).Range(kForce);
 });
 ENG_REGISTER(Joint2D, [](auto& t) {
     t.Field("connectedBody", &Joint2D::connectedBody)
-        .Field("anchor", &Joint2D::anchor)
-        .Field("connectedAnchor", &Joint2D::connectedAnchor)
+        .Field("anchor", &Joint2D::anchor).Range(kCoordinate)
+        .Field("connectedAnchor", &Joint2D::connectedAnchor).Range(kCoordinate)
         .Field("autoConfigureConnectedAnchor", &Joint2D::autoConfigureConnectedAnchor)
         .Field("enableCollision", &Joint2D::enableCollision)
-        .Field("breakForce", &Joint2D::breakForce)
-        .Field("breakTorque", &Joint2D::breakTorque);
+        .Field("breakForce", &Joint2D::breakForce).Range(kForce)
+        .Field("breakTorque", &Joint2D::breakTorque).Range(kForce);
 });
 ENG_REGISTER(DistanceJoint2D, [](auto& t) {
     t.Base("Joint2D")
-        .Field("distance", &DistanceJoint2D::distance)
+        .Field("distance", &DistanceJoint2D::distance).Range(kLength)
         .Field("autoConfigureDistance", &DistanceJoint2D::autoConfigureDistance)
         .Field("maxDistanceOnly", &DistanceJoint2D::maxDistanceOnly)
-        .Field("minDistance", &DistanceJoint2D::minDistance);
+        .Field("minDistance", &DistanceJoint2D::minDistance).Range(kLength);
 });
 ENG_REGISTER(SpringJoint2D, [](auto& t) {
     t.Base("Joint2D")
-        .Field("distance", &SpringJoint2D::distance)
+        .Field("distance", &SpringJoint2D::distance).Range(kLength)
         .Field("autoConfigureDistance", &SpringJoint2D::autoConfigureDistance)
         .Field("frequency", &SpringJoint2D::frequency)
         .Field("dampingRatio", &SpringJoint2D::dampingRatio);

@@ -52,7 +52,10 @@ void PolygonCollider2D::BuildShapes(const Affine2& toFrame, ColliderShapes& out)
 }
 
 ENG_REGISTER(PolygonCollider2D, [](auto& t) {
-    t.Base("Collider2D").Field("points", &PolygonCollider2D::points).Field("paths", &PolygonCollider2D::paths);
+    t.Base("Collider2D").Field("points", &PolygonCollider2D::points)
+        .Range(kCoordinate)
+        .Field("paths", &PolygonCollider2D::paths)
+        .Range(kCoordinate);
 });
 
 }  // namespace eng

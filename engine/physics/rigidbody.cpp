@@ -182,7 +182,7 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
 
 ENG_REGISTER(Rigidbody2D, [](auto& t) {
     t.Field("bodyType", &Rigidbody2D::bodyType)
-        .Field("mass", &Rigidbody2D::mass)
+        .Field("mass", &Rigidbody2D::mass).Range(kMass)
         .Field("linearDrag", &Rigidbody2D::linearDrag)
         .Field("angularDrag", &Rigidbody2D::angularDrag)
         .Field("gravityScale", &Rigidbody2D::gravityScale)

@@ -14,6 +14,25 @@ namespace {
 constexpr float kSamePosition = 1e-5f;  // world units
 constexpr float kSameAngle = 1e-6f;     // radians
 constexpr float kTeleportAngle = 90 * kDegToRad;
+// How far a shape may reach from its body. The scene's numbers are each in range, but scales
+// multiply: past this Box2D's mass and inertia overflow a float and it aborts.
+constexpr float kMaxShapeReach = 1e6f;
+
+bool WithinReach(Vec2 p, float margin = 0) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(margin) && std::fabs(p.x) + margin <= kMaxShapeReach &&
+           std::fabs(p.y) + margin <= kMaxShapeReach;
+}
+
+// Drops the shapes that reach too far; true when one was dropped.
+bool DropFarShapes(ColliderShapes& shapes) {
+    const size_t before = shapes.circles.size() + shapes.polygons.size() + shapes.edges.size();
+    std::erase_if(shapes.circles, [](const auto& c) { return !WithinReach(c.center, c.radius); });
+    std::erase_if(shapes.polygons, [](const auto& poly) {
+        return std::any_of(poly.begin(), poly.end(), [](Vec2 p) { return !WithinReach(p); });
+    });
+    std::erase_if(shapes.edges, [](const auto& e) { return !WithinReach(e.first) || !WithinReach(e.second); });
+    return shapes.circles.size() + shapes.polygons.size() + shapes.edges.size() != before;
+}
 
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 
@@ -290,6 +309,12 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
 
     ColliderShapes shapes;
     c.BuildShapes(c.m_toBody, shapes);
+    const bool tooFar = DropFarShapes(shapes);
+    if (tooFar && !c.m_warnedFar) {
+        c.m_warnedFar = true;
+        Log::Error(c.TypeName(), " on ", c.gameObject().Path(), " reaches more than ", kMaxShapeReach,
+                   " units from its body at its scale; the physics leaves it out");
+    }
     b2FixtureDef def;
     def.friction = std::max(c.friction, 0.0f);
     def.restitution = std::max(c.bounciness, 0.0f);
@@ -324,7 +349,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
         c.m_thinnest = c.m_thinnest < 0 ? thin : std::min(c.m_thinnest, thin);
     }
     c.m_thinnest = std::max(c.m_thinnest, 0.0f);
-    if (c.m_fixtures.empty() && !c.m_warnedEmpty) {
+    if (c.m_fixtures.empty() && !tooFar && !c.m_warnedEmpty) {
         c.m_warnedEmpty = true;
         Log::Warn(c.TypeName(), " on ", c.gameObject().Path(), " has no area at its scale and touches nothing");
     }

@@ -15,7 +15,7 @@ std::vector<Camera*>& Enabled() {
 }  // namespace
 
 ENG_REGISTER(Camera, [](auto& t) {
-    t.Field("orthographicSize", &Camera::orthographicSize)
+    t.Field("orthographicSize", &Camera::orthographicSize).Range(kLength)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("depth", &Camera::depth);
 });

@@ -16,29 +16,29 @@ const bool kEnums = [] {
 }();
 }  // namespace
 
-ENG_REGISTER_RECORD(ParticleBurst, [](auto& r) { r.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count); });
+ENG_REGISTER_RECORD(ParticleBurst, [](auto& r) { r.Field("time", &ParticleBurst::time).Range(kDuration).Field("count", &ParticleBurst::count).Range(kCount); });
 
 ENG_REGISTER(ParticleEmitter, [](auto& t) {
     t.Base("Renderable")
         .Field("sprite", &ParticleEmitter::sprite)
         .Field("playOnAwake", &ParticleEmitter::playOnAwake)
         .Field("loop", &ParticleEmitter::loop)
-        .Field("duration", &ParticleEmitter::duration)
-        .Field("rateOverTime", &ParticleEmitter::rateOverTime)
+        .Field("duration", &ParticleEmitter::duration).Range(kDuration)
+        .Field("rateOverTime", &ParticleEmitter::rateOverTime).Range(kCount)
         .Field("bursts", &ParticleEmitter::bursts)
-        .Field("startLifetime", &ParticleEmitter::startLifetime)
+        .Field("startLifetime", &ParticleEmitter::startLifetime).Range(kDuration)
         .Field("startSpeed", &ParticleEmitter::startSpeed)
-        .Field("startSize", &ParticleEmitter::startSize)
+        .Field("startSize", &ParticleEmitter::startSize).Range(kLength)
         .Field("startRotation", &ParticleEmitter::startRotation)
         .Field("angularVelocity", &ParticleEmitter::angularVelocity)
         .Field("direction", &ParticleEmitter::direction)
         .Field("spread", &ParticleEmitter::spread)
-        .Field("radius", &ParticleEmitter::radius)
+        .Field("radius", &ParticleEmitter::radius).Range(kLength)
         .Field("gravity", &ParticleEmitter::gravity)
         .Field("startColor", &ParticleEmitter::startColor)
         .Field("endColor", &ParticleEmitter::endColor)
         .Field("sizeOverLifetime", &ParticleEmitter::sizeOverLifetime)
-        .Field("maxParticles", &ParticleEmitter::maxParticles)
+        .Field("maxParticles", &ParticleEmitter::maxParticles).Range(kCount)
         .Field("simulationSpace", &ParticleEmitter::simulationSpace)
         .Field("material", &ParticleEmitter::material);
 });

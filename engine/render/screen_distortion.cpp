@@ -20,7 +20,7 @@ constexpr float kStripUnits = 4;  // strip height: fine enough to read as a smoo
 ENG_REGISTER(ScreenDistortion, [](auto& t) {
     t.Field("strength", &ScreenDistortion::strength)
         .Field("wave", &ScreenDistortion::wave)
-        .Field("width", &ScreenDistortion::width)
+        .Field("width", &ScreenDistortion::width).Range(kLength)
         .Field("speed", &ScreenDistortion::speed)
         .Field("colorDistance", &ScreenDistortion::colorDistance);
 });

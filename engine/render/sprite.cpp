@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "../core/log.h"
@@ -161,5 +162,14 @@ void Sprites::UnbindTextures() {
 }
 
 void Sprites::Reload() { Get().reload = true; }
+
+void FieldCodec<SpriteRef>::Read(SpriteRef& out, const Json& v, LoadContext&) {
+    if (v.is_null()) { out = SpriteRef(); return; }
+    if (!v.is_string()) ThrowExpected("a sprite name such as \"street/lamp.svg#lamp\"", v);
+    std::string error;
+    const Sprite* s = Sprites::Find(v.get<std::string>(), &error);
+    if (!s) throw FieldError(error);
+    out = SpriteRef(s);
+}
 
 }  // namespace eng

@@ -67,14 +67,7 @@ private:
 template <>
 struct FieldCodec<SpriteRef> {
     static constexpr FieldKind kind = FieldKind::Custom;
-    static void Read(SpriteRef& out, const Json& v, LoadContext&) {
-        if (v.is_null()) { out = SpriteRef(); return; }
-        if (!v.is_string()) ThrowExpected("a sprite name such as \"street/lamp.svg#lamp\"", v);
-        std::string error;
-        const Sprite* s = Sprites::Find(v.get<std::string>(), &error);
-        if (!s) throw FieldError(error);
-        out = SpriteRef(s);
-    }
+    static void Read(SpriteRef& out, const Json& v, LoadContext&);
     static FieldView View(SpriteRef& v) { return FieldView::Text(v ? v->name : std::string()); }
 };
 

@@ -18,7 +18,7 @@ ENG_REGISTER(SpriteRenderer, [](auto& t) {
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("drawMode", &SpriteRenderer::drawMode)
-        .Field("size", &SpriteRenderer::size)
+        .Field("size", &SpriteRenderer::size).Range(kLength)
         .Field("material", &SpriteRenderer::material);
 });
 

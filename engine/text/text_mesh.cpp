@@ -8,14 +8,14 @@ namespace eng {
 ENG_REGISTER(TextMesh, [](auto& t) {
     t.Base("Renderable")
         .Field("text", &TextMesh::text)
-        .Field("fontSize", &TextMesh::fontSize)
+        .Field("fontSize", &TextMesh::fontSize).Range(kFontSize)
         .Field("color", &TextMesh::color)
         .Field("fontWeight", &TextMesh::fontWeight)
         .Field("anchor", &TextMesh::anchor)
         .Field("alignment", &TextMesh::alignment)
         .Field("lineSpacing", &TextMesh::lineSpacing)
-        .Field("maxWidth", &TextMesh::maxWidth)
-        .Field("outlineWidth", &TextMesh::outlineWidth)
+        .Field("maxWidth", &TextMesh::maxWidth).Range(kLength)
+        .Field("outlineWidth", &TextMesh::outlineWidth).Range(kLength)
         .Field("outlineColor", &TextMesh::outlineColor);
 });
 

@@ -15,7 +15,7 @@ ENG_REGISTER(Button, [](auto& t) {
         .Field("normalColor", &Button::normalColor)
         .Field("pressedColor", &Button::pressedColor)
         .Field("disabledColor", &Button::disabledColor)
-        .Field("fadeDuration", &Button::fadeDuration);
+        .Field("fadeDuration", &Button::fadeDuration).Range(kDuration);
 });
 
 bool Button::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(gameObject()); }

@@ -26,9 +26,9 @@ const bool kEnums = [] {
 ENG_REGISTER(Canvas, [](auto& t) {
     t.Base("Renderable")
         .Field("renderMode", &Canvas::renderMode)
-        .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("referenceResolution", &Canvas::referenceResolution).Range(kLength)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .Field("fixedSize", &Canvas::fixedSize)
+        .Field("fixedSize", &Canvas::fixedSize).Range(kLength)
         .Field("contentScale", &Canvas::contentScale);
 });
 

@@ -8,8 +8,8 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
     t.Field("anchorMin", &RectTransform::m_anchorMin)
         .Field("anchorMax", &RectTransform::m_anchorMax)
         .Field("pivot", &RectTransform::m_pivot)
-        .Field("anchoredPosition", &RectTransform::m_anchoredPosition)
-        .Field("sizeDelta", &RectTransform::m_sizeDelta);
+        .Field("anchoredPosition", &RectTransform::m_anchoredPosition).Range(kCoordinate)
+        .Field("sizeDelta", &RectTransform::m_sizeDelta).Range(kCoordinate);
 }
 
 ENG_REGISTER(RectTransform, RectTransform::Describe);

@@ -16,12 +16,12 @@ const bool kEnums = [] {
 ENG_REGISTER(Text, [](auto& t) {
     t.Base("Graphic")
         .Field("text", &Text::text)
-        .Field("fontSize", &Text::fontSize)
+        .Field("fontSize", &Text::fontSize).Range(kFontSize)
         .Field("fontWeight", &Text::fontWeight)
         .Field("alignment", &Text::alignment)
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("horizontalOverflow", &Text::horizontalOverflow)
-        .Field("outlineWidth", &Text::outlineWidth)
+        .Field("outlineWidth", &Text::outlineWidth).Range(kLength)
         .Field("outlineColor", &Text::outlineColor);
 });
 

@@ -1,5 +1,7 @@
 #include "game/motion/GraphicColor.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/object.h"
 
 namespace Varnel::TweenAssistance {

@@ -13,6 +13,7 @@ ENG_REGISTER(ScrollTextureRenderer, [](auto& t) {
         .Field("sprite", &ScrollTextureRenderer::sprite)
         .Field("color", &ScrollTextureRenderer::color)
         .Field("tiling", &ScrollTextureRenderer::tiling)
+        .Range(eng::kCount)
         .Field("offset", &ScrollTextureRenderer::offset)
         .Field("pivot", &ScrollTextureRenderer::pivot)
         .Field("material", &ScrollTextureRenderer::material);

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "mastering.h"
-#include "png_file.h"
 #include "recipes.h"
 #include "wav_file.h"
 #include "waveform_sheet.h"
@@ -97,6 +96,19 @@ void PrintReport(std::ostream& out, const std::vector<std::string>& keys, const 
     }
 }
 
+// Writes the picture and lets it go.
+void WritePicture(const fs::path& path, cairo_surface_t* picture) {
+    std::vector<uint8_t> png;
+    try {
+        png = EncodePng(picture);
+    } catch (const std::exception& e) {
+        cairo_surface_destroy(picture);
+        throw std::runtime_error(path.string() + ": " + e.what());
+    }
+    cairo_surface_destroy(picture);
+    WriteFileBytes(path, png);
+}
+
 void DrawPictures(const fs::path& dir, const std::vector<std::string>& keys, const std::vector<Clip>& clips) {
     EnsureDirectory(dir);
     std::vector<SheetEntry> entries;
@@ -105,13 +117,11 @@ void DrawPictures(const fs::path& dir, const std::vector<std::string>& keys, con
         entries.push_back({keys[i], &clips[i]});
         jobs.push_back(std::async(std::launch::async, [&, i] {
             bool music = keys[i] == kMusicKey;
-            Image tile(music ? 1600 : 800, music ? 400 : 360);
-            DrawSoundTile(tile, 0, 0, tile.Width(), tile.Height(), keys[i], clips[i]);
-            WriteFileBytes(dir / (keys[i] + ".png"), EncodePng(tile));
+            WritePicture(dir / (keys[i] + ".png"), SoundPicture(keys[i], clips[i], music ? 1600 : 800, music ? 400 : 360));
         }));
     }
     for (auto& job : jobs) job.get();
-    WriteFileBytes(dir / "waveforms.png", EncodePng(ContactSheet(entries, 6, 260, 150)));
+    WritePicture(dir / "waveforms.png", ContactSheet(entries, 6, 260, 150));
 }
 
 }  // namespace

@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "mastering.h"
-#include "pixel_font.h"
 
 namespace sfx {
 
 namespace {
 
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+constexpr Rgb kSheet{12, 12, 16};
 constexpr Rgb kBackground{28, 30, 38};
 constexpr Rgb kPanel{38, 41, 52};
 constexpr Rgb kAxis{80, 84, 100};
@@ -19,6 +24,15 @@ constexpr Rgb kWave{120, 210, 230};
 constexpr Rgb kWaveCore{200, 245, 255};
 constexpr Rgb kClipped{255, 70, 70};
 constexpr Rgb kText{235, 235, 240};
+constexpr double kTextSize = 11;
+
+void SetColour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+
+void FillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
+    SetColour(cr, c);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+}
 
 // In-place radix-2 FFT on separate real and imaginary arrays (std::complex multiplies are slow
 // without fast-math, and a spectrogram of the music needs thousands of these).
@@ -72,16 +86,19 @@ Track MonoMix(const Clip& clip) {
     return mono;
 }
 
-void DrawWave(Image& img, int x0, int y0, int w, int h, const Track& samples) {
-    img.FillRect(x0, y0, w, h, kPanel);
-    int mid = y0 + h / 2;
-    double guide = DbToGain(-3.0) * (h / 2 - 1);
-    for (int x = x0; x < x0 + w; ++x) {
-        img.Set(x, mid, kAxis);
-        img.Set(x, int(mid - guide), kGuide);
-        img.Set(x, int(mid + guide), kGuide);
+void DrawWave(cairo_t* cr, int x0, int y0, int w, int h, const Track& samples) {
+    FillRect(cr, x0, y0, w, h, kPanel);
+    const double mid = y0 + h / 2 + 0.5, half = h / 2 - 1;
+    const double guide = DbToGain(-3.0) * half;
+    cairo_set_line_width(cr, 1);
+    for (auto [at, colour] : {std::pair{mid, kAxis}, {std::round(mid - guide), kGuide}, {std::round(mid + guide), kGuide}}) {
+        SetColour(cr, colour);
+        cairo_move_to(cr, x0, at);
+        cairo_line_to(cr, x0 + w, at);
+        cairo_stroke(cr);
     }
     if (samples.empty()) return;
+    // Per pixel column: the peak span, the RMS span inside it, and whether it clips.
     for (int col = 0; col < w; ++col) {
         size_t from = samples.size() * size_t(col) / size_t(w);
         size_t to = std::max(from + 1, samples.size() * size_t(col + 1) / size_t(w));
@@ -94,15 +111,15 @@ void DrawWave(Image& img, int x0, int y0, int w, int h, const Track& samples) {
         }
         bool clipped = hi >= 0.999f || lo <= -0.999f;
         double rms = std::sqrt(energy / double(to - from));
-        int top = int(mid - hi * (h / 2 - 1));
-        int bottom = int(mid - lo * (h / 2 - 1));
-        for (int y = top; y <= bottom; ++y) img.Set(x0 + col, y, clipped ? kClipped : kWave);
-        int rmsPixels = int(rms * (h / 2 - 1));
-        for (int y = mid - rmsPixels; y <= mid + rmsPixels; ++y) img.Set(x0 + col, y, clipped ? kClipped : kWaveCore);
+        double top = std::floor(mid - hi * half), bottom = std::ceil(mid - lo * half);
+        FillRect(cr, x0 + col, top, 1, std::max(1.0, bottom - top), clipped ? kClipped : kWave);
+        double core = std::round(rms * half);
+        FillRect(cr, x0 + col, std::floor(mid - core), 1, 2 * core + 1, clipped ? kClipped : kWaveCore);
     }
 }
 
-void DrawSpectrogram(Image& img, int x0, int y0, int w, int h, const Track& samples) {
+void DrawSpectrogram(cairo_t* cr, int x0, int y0, int w, int h, const Track& samples) {
+    if (w <= 0 || h <= 0) return;
     const size_t n = 1024;
     const double lowHz = 60, highHz = 16000;
     std::vector<std::vector<double>> columns(size_t(w), std::vector<double>(size_t(h), -240));
@@ -129,39 +146,99 @@ void DrawSpectrogram(Image& img, int x0, int y0, int w, int h, const Track& samp
             loudest = std::max(loudest, db);
         }
     }
-    for (int col = 0; col < w; ++col)
-        for (int row = 0; row < h; ++row)
-            img.Set(x0 + col, y0 + row, Heat((columns[size_t(col)][size_t(row)] - loudest + 80.0) / 80.0));
+    // One pixel a cell: write them into a picture of their own and lay it in place.
+    cairo_surface_t* cells = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_surface_flush(cells);
+    unsigned char* data = cairo_image_surface_get_data(cells);
+    const int stride = cairo_image_surface_get_stride(cells);
+    for (int row = 0; row < h; ++row) {
+        auto* line = reinterpret_cast<uint32_t*>(data + size_t(row) * size_t(stride));
+        for (int col = 0; col < w; ++col) {
+            Rgb c = Heat((columns[size_t(col)][size_t(row)] - loudest + 80.0) / 80.0);
+            line[col] = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+        }
+    }
+    cairo_surface_mark_dirty(cells);
+    cairo_set_source_surface(cr, cells, x0, y0);
+    cairo_paint(cr);
+    cairo_surface_destroy(cells);
+}
+
+cairo_surface_t* NewPicture(int width, int height) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string("cannot make a picture: ") + cairo_status_to_string(cairo_surface_status(s)));
+    return s;
 }
 
 }  // namespace
 
-void DrawSoundTile(Image& image, int x, int y, int width, int height, std::string_view key, const Clip& clip) {
-    image.FillRect(x, y, width, height, kBackground);
+void DrawSoundTile(cairo_t* cr, int x, int y, int width, int height, std::string_view key, const Clip& clip) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, width, height);
+    cairo_clip(cr);
+    FillRect(cr, x, y, width, height, kBackground);
     ClipStats stats = Measure(clip);
     char figures[64];
-    std::snprintf(figures, sizeof figures, "%.2fS %.1fDB", stats.seconds, stats.peakDb);
+    std::snprintf(figures, sizeof figures, "%.2f s  %.1f dB", stats.seconds, stats.peakDb);
     const int pad = 4;
-    DrawText(image, x + pad, y + pad, key, kText);
-    DrawText(image, x + width - pad - TextWidth(figures), y + pad, figures, kText);
-    int top = y + pad * 2 + kGlyphHeight;
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, kTextSize);
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    cairo_text_extents_t figureSize;
+    cairo_text_extents(cr, figures, &figureSize);
+    const double baseline = y + pad + std::ceil(font.ascent);
+    SetColour(cr, kText);
+    cairo_move_to(cr, x + pad, baseline);
+    cairo_show_text(cr, std::string(key).c_str());
+    cairo_move_to(cr, x + width - pad - figureSize.x_advance, baseline);
+    cairo_show_text(cr, figures);
+
+    int top = y + pad * 2 + int(std::ceil(font.ascent + font.descent));
     int inner = height - (top - y) - pad;
     int waveHeight = inner * 45 / 100;
     Track mono = MonoMix(clip);
-    DrawWave(image, x + pad, top, width - 2 * pad, waveHeight, mono);
-    DrawSpectrogram(image, x + pad, top + waveHeight + 2, width - 2 * pad, inner - waveHeight - 2, mono);
+    DrawWave(cr, x + pad, top, width - 2 * pad, waveHeight, mono);
+    DrawSpectrogram(cr, x + pad, top + waveHeight + 2, width - 2 * pad, inner - waveHeight - 2, mono);
+    cairo_restore(cr);
 }
 
-Image ContactSheet(const std::vector<SheetEntry>& entries, int columns, int tileWidth, int tileHeight) {
+cairo_surface_t* SoundPicture(std::string_view key, const Clip& clip, int width, int height) {
+    cairo_surface_t* picture = NewPicture(width, height);
+    cairo_t* cr = cairo_create(picture);
+    DrawSoundTile(cr, 0, 0, width, height, key, clip);
+    cairo_destroy(cr);
+    return picture;
+}
+
+cairo_surface_t* ContactSheet(const std::vector<SheetEntry>& entries, int columns, int tileWidth, int tileHeight) {
     int rows = int((entries.size() + size_t(columns) - 1) / size_t(columns));
-    Image sheet(columns * tileWidth, std::max(1, rows) * tileHeight, {12, 12, 16});
+    cairo_surface_t* sheet = NewPicture(columns * tileWidth, std::max(1, rows) * tileHeight);
+    cairo_t* cr = cairo_create(sheet);
+    SetColour(cr, kSheet);
+    cairo_paint(cr);
     for (size_t i = 0; i < entries.size(); ++i) {
         int col = int(i % size_t(columns));
         int row = int(i / size_t(columns));
-        DrawSoundTile(sheet, col * tileWidth + 1, row * tileHeight + 1, tileWidth - 2, tileHeight - 2,
-                      entries[i].key, *entries[i].clip);
+        DrawSoundTile(cr, col * tileWidth + 1, row * tileHeight + 1, tileWidth - 2, tileHeight - 2, entries[i].key,
+                      *entries[i].clip);
     }
+    cairo_destroy(cr);
     return sheet;
+}
+
+std::vector<uint8_t> EncodePng(cairo_surface_t* picture) {
+    std::vector<uint8_t> bytes;
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* out = static_cast<std::vector<uint8_t>*>(closure);
+        out->insert(out->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_status_t status = cairo_surface_write_to_png_stream(picture, append, &bytes);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string("cannot encode a PNG: ") + cairo_status_to_string(status));
+    return bytes;
 }
 
 }  // namespace sfx

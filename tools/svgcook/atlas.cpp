@@ -1,61 +1,83 @@
 #include "atlas.h"
 
+#include <stb_rect_pack.h>
+
 #include <algorithm>
-#include <cmath>
-#include <numeric>
 
 namespace svgcook {
+
+namespace {
+
+// Packs what it can of `rects` into a target of width x height; true when all of it fits.
+bool PackInto(std::vector<stbrp_rect>& rects, int width, int height) {
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(static_cast<size_t>(width));
+    stbrp_init_target(&context, width, height, nodes.data(), int(nodes.size()));
+    return stbrp_pack_rects(&context, rects.data(), int(rects.size())) == 1;
+}
+
+int RoundUp4(int v) { return (v + 3) / 4 * 4; }
+
+constexpr int kWidthStep = 16;
+
+}  // namespace
+
+// Fills pages of `width` one after the other, each as high as it needs.
+AtlasPacker::Layout AtlasPacker::PackPages(const std::vector<std::pair<int, int>>& sizes, int width) const {
+    const int g = m_gutter;
+    Layout layout;
+    layout.places.assign(sizes.size(), {});
+    std::vector<stbrp_rect> rects;
+    for (size_t i = 0; i < sizes.size(); ++i) rects.push_back({int(i), sizes[i].first + g, sizes[i].second + g, 0, 0, 0});
+    for (int page = 0; !rects.empty(); ++page) {
+        PackInto(rects, width - g, m_maxSide - g);
+        PageSize used{1, 1};
+        std::vector<stbrp_rect> rest;
+        for (const stbrp_rect& r : rects) {
+            if (!r.was_packed) {
+                rest.push_back({r.id, r.w, r.h, 0, 0, 0});
+                continue;
+            }
+            layout.places[size_t(r.id)] = {page, g + r.x, g + r.y, r.w - g, r.h - g};
+            used.w = std::max(used.w, g + r.x + r.w);
+            used.h = std::max(used.h, g + r.y + r.h);
+        }
+        layout.pages.push_back(used);
+        layout.area += long(used.w) * used.h;
+        // stb sorts in place: put what is left back in input order, so the cut is stable.
+        std::sort(rest.begin(), rest.end(), [](const stbrp_rect& a, const stbrp_rect& b) { return a.id < b.id; });
+        rects = std::move(rest);
+    }
+    return layout;
+}
 
 bool AtlasPacker::Pack(const std::vector<std::pair<int, int>>& sizes, std::vector<Placement>& out, std::string* error) {
     out.assign(sizes.size(), {});
     m_pages.clear();
     if (sizes.empty()) return true;
     const int g = m_gutter;
-    double area = 0;
-    int widest = 0;
     for (auto [w, h] : sizes) {
         if (w + 2 * g > m_maxSide || h + 2 * g > m_maxSide) {
             if (error) *error = "a sprite of " + std::to_string(w) + " x " + std::to_string(h) +
                                 " is larger than a texture page (" + std::to_string(m_maxSide - 2 * g) + " units a side)";
             return false;
         }
-        area += double(w + g) * double(h + g);
-        widest = std::max(widest, w + 2 * g);
     }
-    // A roughly square page, never narrower than the widest sprite.
-    int pageWidth = std::clamp(int(std::ceil(std::sqrt(area) * 1.15)), widest, m_maxSide);
-    pageWidth = std::min(m_maxSide, (pageWidth + 3) / 4 * 4);
-
-    std::vector<size_t> order(sizes.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
-
-    int page = 0, shelfY = g, shelfH = 0, cursorX = g, usedW = 0;
-    auto closePage = [&] {
-        m_pages.push_back({std::max(usedW, 1), shelfY + shelfH});
-    };
-    for (size_t i : order) {
-        auto [w, h] = sizes[i];
-        if (cursorX + w + g > pageWidth) {  // next shelf
-            shelfY += shelfH + g;
-            shelfH = 0;
-            cursorX = g;
-        }
-        if (shelfY + h + g > m_maxSide) {  // next page
-            closePage();
-            ++page;
-            shelfY = g;
-            shelfH = 0;
-            cursorX = g;
-            usedW = 0;
-        }
-        out[i] = {page, cursorX, shelfY, w, h};
-        cursorX += w + g;
-        usedW = std::max(usedW, cursorX);
-        shelfH = std::max(shelfH, h);
+    // Each rectangle carries the gutter on its right and bottom; the page's own left and top
+    // gutter is kept out of the target. Every page of a file has one width: try the widths from
+    // the widest sprite up and keep the layout of least area (then fewest pages).
+    int widest = 0;
+    for (auto [w, h] : sizes) widest = std::max(widest, w + 2 * g);
+    Layout best;
+    for (int width = std::min(m_maxSide, RoundUp4(widest));; width = std::min(m_maxSide, width + kWidthStep)) {
+        Layout trial = PackPages(sizes, width);
+        if (best.pages.empty() || trial.area < best.area ||
+            (trial.area == best.area && trial.pages.size() < best.pages.size()))
+            best = std::move(trial);
+        if (width == m_maxSide) break;
     }
-    closePage();
-    for (PageSize& p : m_pages) p.h += g;
+    out = std::move(best.places);
+    m_pages = std::move(best.pages);
     return true;
 }
 

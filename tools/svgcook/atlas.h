@@ -13,7 +13,8 @@ struct Placement {
 };
 
 /// Packs rectangles (1x sizes) into pages no larger than maxSide, with `gutter` free pixels
-/// around each. Shelves, tallest first: good enough for the few dozen sprites of one file.
+/// around each, through stb_rect_pack's skyline packer: the page width that gives the least
+/// page area wins; a page is as high as it needs, and what does not fit goes on the next one.
 class AtlasPacker {
 public:
     AtlasPacker(int maxSide, int gutter) : m_maxSide(maxSide), m_gutter(gutter) {}
@@ -25,6 +26,12 @@ public:
     const std::vector<PageSize>& pages() const { return m_pages; }
 
 private:
+    struct Layout {
+        std::vector<Placement> places;
+        std::vector<PageSize> pages;
+        long area = 0;
+    };
+    Layout PackPages(const std::vector<std::pair<int, int>>& sizes, int width) const;
     int m_maxSide;
     int m_gutter;
     std::vector<PageSize> m_pages;

@@ -17,9 +17,9 @@
 #include "loop_bus.h"
 #include "mastering.h"
 #include "music.h"
-#include "png_file.h"
 #include "recipes.h"
 #include "wav_file.h"
+#include "waveform_sheet.h"
 
 namespace fs = std::filesystem;
 
@@ -55,9 +55,6 @@ private:
 
 uint32_t Le16(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }
 uint32_t Le32(const std::vector<uint8_t>& b, size_t at) { return Le16(b, at) | Le16(b, at + 2) << 16; }
-uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
-    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
-}
 std::string Tag(const std::vector<uint8_t>& b, size_t at) { return std::string(b.begin() + long(at), b.begin() + long(at + 4)); }
 
 // Every sound is rendered once for the whole suite: the checks below only look at the results.
@@ -307,70 +304,94 @@ TEST(SfxSynthWav, FailedWriteNamesTheFileAndKeepsNoPart) {
     EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
-TEST(SfxSynthPng, ChecksumsMatchKnownValues) {
-    const std::string digits = "123456789";
-    const std::string word = "Wikipedia";
-    EXPECT_EQ(sfx::Crc32(reinterpret_cast<const uint8_t*>(digits.data()), digits.size()), 0xCBF43926u);
-    EXPECT_EQ(sfx::Adler32(reinterpret_cast<const uint8_t*>(word.data()), word.size()), 0x11E60398u);
-    EXPECT_EQ(sfx::Adler32(nullptr, 0), 1u);
+namespace {
+
+sfx::Clip Tone(double seconds, double level, bool square) {
+    sfx::Clip clip;
+    clip.left.resize(size_t(seconds * sfx::kSampleRate));
+    for (size_t i = 0; i < clip.left.size(); ++i) {
+        double s = std::sin(sfx::kTwoPi * 440.0 * double(i) / sfx::kSampleRate);
+        clip.left[i] = float(level * (square ? (s >= 0 ? 1.0 : -1.0) : s));
+    }
+    return clip;
 }
 
-TEST(SfxSynthPng, EncodesValidChunksAndStoredBlocks) {
-    // Wide enough that the pixel rows need two stored deflate blocks.
-    const int w = 200, h = 120;
-    sfx::Image image(w, h, {10, 20, 30});
-    image.Set(3, 2, {255, 0, 128});
-    image.Set(w - 1, h - 1, {1, 2, 3});
-    std::vector<uint8_t> png = sfx::EncodePng(image);
-    const uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    ASSERT_GT(png.size(), 8u);
-    ASSERT_TRUE(std::equal(signature, signature + 8, png.begin()));
-
-    std::vector<std::string> order;
-    std::vector<uint8_t> idat;
-    for (size_t at = 8; at + 12 <= png.size();) {
-        uint32_t length = Be32(png, at);
-        std::string type = Tag(png, at + 4);
-        ASSERT_LE(at + 12 + length, png.size());
-        EXPECT_EQ(Be32(png, at + 8 + length), sfx::Crc32(png.data() + at + 4, length + 4)) << type;
-        if (type == "IHDR") {
-            EXPECT_EQ(Be32(png, at + 8), uint32_t(w));
-            EXPECT_EQ(Be32(png, at + 12), uint32_t(h));
-            EXPECT_EQ(png[at + 16], 8);   // bit depth
-            EXPECT_EQ(png[at + 17], 2);   // truecolour
-        }
-        if (type == "IDAT") idat.insert(idat.end(), png.begin() + long(at + 8), png.begin() + long(at + 8 + length));
-        order.push_back(type);
-        at += 12 + length;
+// How many pixels of the picture have exactly this colour.
+int CountColour(cairo_surface_t* picture, uint8_t r, uint8_t g, uint8_t b) {
+    cairo_surface_flush(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const uint32_t want = uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+    int n = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        for (int x = 0; x < w; ++x) n += (line[x] & 0xffffffu) == want;
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+    return n;
+}
 
-    // Unwrap zlib by hand: header, stored blocks, Adler-32 of the raw rows.
-    ASSERT_GE(idat.size(), 6u);
-    EXPECT_EQ((idat[0] * 256 + idat[1]) % 31, 0) << "zlib header check bits";
-    std::vector<uint8_t> raw;
-    size_t at = 2;
-    int blocks = 0;
-    for (bool last = false; !last; ++blocks) {
-        ASSERT_LT(at + 5, idat.size());
-        last = idat[at] & 1;
-        EXPECT_EQ(idat[at] & 6, 0) << "block type must be stored";
-        uint32_t len = Le16(idat, at + 1), nlen = Le16(idat, at + 3);
-        EXPECT_EQ(len ^ 0xffffu, nlen);
-        raw.insert(raw.end(), idat.begin() + long(at + 5), idat.begin() + long(at + 5 + len));
-        at += 5 + len;
-    }
-    EXPECT_EQ(blocks, 2);
-    ASSERT_EQ(raw.size(), size_t(h) * (w * 3 + 1));
-    EXPECT_EQ(Be32(idat, at), sfx::Adler32(raw.data(), raw.size()));
-    auto pixel = [&](int x, int y) {
-        size_t p = size_t(y) * (w * 3 + 1) + 1 + size_t(x) * 3;
-        return std::vector<int>{raw[p], raw[p + 1], raw[p + 2]};
+}  // namespace
+
+TEST(SfxSynthPictures, ClippingShowsInRedAndOnlyThere) {
+    struct Case {
+        const char* what;
+        sfx::Clip clip;
+        bool clips;
     };
-    EXPECT_EQ(raw[0], 0) << "filter byte";
-    EXPECT_EQ(pixel(3, 2), (std::vector<int>{255, 0, 128}));
-    EXPECT_EQ(pixel(w - 1, h - 1), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(pixel(0, 0), (std::vector<int>{10, 20, 30}));
+    const Case cases[] = {
+        {"full-scale square", Tone(0.3, 1.0, true), true},
+        {"quiet sine", Tone(0.3, 0.3, false), false},
+    };
+    for (const Case& c : cases) {
+        cairo_surface_t* picture = sfx::SoundPicture(c.what, c.clip, 400, 200);
+        ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_width(picture), 400);
+        EXPECT_EQ(cairo_image_surface_get_height(picture), 200);
+        int red = CountColour(picture, 255, 70, 70), wave = CountColour(picture, 120, 210, 230);
+        if (c.clips) {
+            EXPECT_GT(red, 400 * 20) << c.what;
+        } else {
+            EXPECT_EQ(red, 0) << c.what;
+            EXPECT_GT(wave, 400) << c.what;  // at least a pixel a column
+        }
+        // The key is written in the title row, in the text colour.
+        EXPECT_GT(CountColour(picture, 235, 235, 240), 20) << c.what;
+        cairo_surface_destroy(picture);
+    }
+}
+
+TEST(SfxSynthPictures, ContactSheetIsAPngOfWholeTiles) {
+    sfx::Clip a = Tone(0.2, 0.5, false), b = Tone(0.1, 0.9, true), c = Tone(0.4, 0.2, false);
+    cairo_surface_t* sheet = sfx::ContactSheet({{"a", &a}, {"b", &b}, {"c", &c}}, 2, 100, 80);
+    std::vector<uint8_t> png = sfx::EncodePng(sheet);
+    cairo_surface_destroy(sheet);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+
+    struct Reader {
+        const std::vector<uint8_t>* bytes;
+        size_t at = 0;
+    } reader{&png};
+    auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto* r = static_cast<Reader*>(closure);
+        if (r->at + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, r->bytes->data() + r->at, length);
+        r->at += length;
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* back = cairo_image_surface_create_from_png_stream(read, &reader);
+    ASSERT_EQ(cairo_surface_status(back), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(back), 200);
+    EXPECT_EQ(cairo_image_surface_get_height(back), 160);
+    // Two rows of two: the fourth place stays the sheet's colour.
+    cairo_surface_flush(back);
+    const int stride = cairo_image_surface_get_stride(back);
+    const unsigned char* data = cairo_image_surface_get_data(back);
+    auto pixel = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride))[x] & 0xffffffu; };
+    EXPECT_EQ(pixel(150, 120), 0x0c0c10u);
+    EXPECT_NE(pixel(50, 40), 0x0c0c10u);
+    cairo_surface_destroy(back);
 }
 
 TEST(SfxSynthCli, WritesTheAskedSoundsAndReportsThem) {

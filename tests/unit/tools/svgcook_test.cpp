@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "atlas.h"
 #include "cook.h"
 #include "svg_scan.h"
 
@@ -183,4 +184,80 @@ TEST(SvgScan, ReadsTagsAndSkipsMarkupThatIsNotATag) {
     EXPECT_EQ(scan.sprites[0].line, 5);
     EXPECT_FALSE(svgcook::ScanSvg("<svg><!-- open", scan, &error));
     EXPECT_NE(error.find("comment"), std::string::npos);
+}
+
+TEST(SvgAtlas, PlacesEverySpriteOnceInsideItsPageWithItsGutter) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> sizes;
+        size_t mostPages;
+        int maxSide = 256;
+    };
+    std::vector<std::pair<int, int>> many;
+    for (int i = 0; i < 60; ++i) many.emplace_back(20 + (i * 37) % 90, 15 + (i * 53) % 70);
+    const Case cases[] = {
+        {"one sprite", {{120, 80}}, 1},
+        {"mixed sizes", many, 1, 1024},
+        {"mixed sizes over a few small pages", many, 5},  // 3.2 pages of sprite
+        {"a sprite as wide as the page", {{252, 10}, {30, 30}, {40, 20}}, 1},
+        {"more than one page holds", {{200, 200}, {200, 200}, {200, 200}}, 3},
+        {"zero-sized sprites", {{0, 0}, {10, 0}, {5, 5}}, 1},
+    };
+    const int gutter = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int maxSide = c.maxSide;
+        svgcook::AtlasPacker packer(maxSide, gutter);
+        std::vector<svgcook::Placement> places;
+        std::string error;
+        ASSERT_TRUE(packer.Pack(c.sizes, places, &error)) << error;
+        ASSERT_EQ(places.size(), c.sizes.size());
+        EXPECT_LE(packer.pages().size(), c.mostPages);
+        for (const auto& page : packer.pages()) {
+            EXPECT_LE(page.w, maxSide);
+            EXPECT_LE(page.h, maxSide);
+        }
+        for (size_t i = 0; i < places.size(); ++i) {
+            const svgcook::Placement& p = places[i];
+            EXPECT_EQ(p.w, c.sizes[i].first);
+            EXPECT_EQ(p.h, c.sizes[i].second);
+            ASSERT_LT(size_t(p.page), packer.pages().size());
+            const auto& page = packer.pages()[size_t(p.page)];
+            EXPECT_GE(p.x, gutter) << i;
+            EXPECT_GE(p.y, gutter) << i;
+            EXPECT_LE(p.x + p.w + gutter, page.w) << i;
+            EXPECT_LE(p.y + p.h + gutter, page.h) << i;
+            for (size_t j = 0; j < i; ++j) {
+                const svgcook::Placement& q = places[j];
+                if (q.page != p.page) continue;
+                bool apart = p.x + p.w + gutter <= q.x || q.x + q.w + gutter <= p.x || p.y + p.h + gutter <= q.y ||
+                             q.y + q.h + gutter <= p.y;
+                EXPECT_TRUE(apart) << "sprites " << j << " and " << i << " touch";
+            }
+        }
+    }
+}
+
+TEST(SvgAtlas, PagesAreNotMuchLargerThanWhatTheyHold) {
+    // Sixty assorted sprites: the page should be mostly sprite.
+    std::vector<std::pair<int, int>> sizes;
+    long area = 0;
+    for (int i = 0; i < 60; ++i) {
+        sizes.emplace_back(40 + (i * 37) % 200, 30 + (i * 53) % 160);
+        area += long(sizes.back().first) * sizes.back().second;
+    }
+    svgcook::AtlasPacker packer(2048, 2);
+    std::vector<svgcook::Placement> places;
+    ASSERT_TRUE(packer.Pack(sizes, places, nullptr));
+    ASSERT_EQ(packer.pages().size(), 1u);
+    long page = long(packer.pages()[0].w) * packer.pages()[0].h;
+    EXPECT_GT(double(area) / double(page), 0.8) << packer.pages()[0].w << " x " << packer.pages()[0].h;
+}
+
+TEST(SvgAtlas, ASpriteLargerThanAPageIsRefusedWithItsSize) {
+    svgcook::AtlasPacker packer(256, 2);
+    std::vector<svgcook::Placement> places;
+    std::string error;
+    EXPECT_FALSE(packer.Pack({{10, 10}, {300, 40}}, places, &error));
+    EXPECT_NE(error.find("300 x 40"), std::string::npos) << error;
 }

@@ -419,7 +419,9 @@ TEST_F(PagesTest, StageClearShowsTheClosingMessageAfterTheLastExtraStage) {
         bool last = stage == 106;
         EXPECT_EQ(Active(page->next_btn), !last);
         EXPECT_EQ(Active(page->next_info), last);
-        if (last) EXPECT_EQ(info->text, DataWord::clearNoNext.data());
+        if (last) {
+            EXPECT_EQ(info->text, DataWord::clearNoNext.data());
+        }
         for (eng::RectTransform* r : {page->select_btn, page->retry_btn, page->share_btn, last ? page->next_info : page->next_btn})
             EXPECT_NEAR(r->transform().localScale().x, 1, 1e-3f) << r->name();
         // Next closes it with its animation, Select and Retry at once.

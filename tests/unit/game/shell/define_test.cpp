@@ -1,6 +1,7 @@
 #include "game/shell/Define.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <set>

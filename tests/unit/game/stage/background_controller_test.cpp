@@ -270,7 +270,9 @@ TEST(BackGroundController, NextStageFadesOnlyWhenTheChapterChanges) {
         }
         EXPECT_EQ(rig.index->playingStage, c.from + 1);
         EXPECT_EQ(most, c.fades ? 1.0f : 0.0f);
-        if (c.fades) EXPECT_TRUE(SameColor(bg.fade->image->color, Define::backColors[size_t(c.chapter)]));
+        if (c.fades) {
+            EXPECT_TRUE(SameColor(bg.fade->image->color, Define::backColors[size_t(c.chapter)]));
+        }
         // 0.2 s back up, the fade or one frame, 0.8 s of rising, 0.8 s of sliding.
         EXPECT_NEAR(t, 0.2 + (c.fades ? 0.5 : kFrame) + 1.6, 5 * kFrame);
         // Only the new chapter's parts are shown.

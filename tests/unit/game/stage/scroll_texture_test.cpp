@@ -43,8 +43,11 @@ eng::Sprite Tile() {
 
 TEST(ScrollTexture, CutsTheTilesAtTheOffset) {
     struct Case {
+        struct Strip {
+            float u0, u1, x0, x1;  // y is the whole frame
+        };
         float tiles, offset;
-        std::vector<RecordingContext::Piece> expected;  // u0 u1 x0 x1 (y is the whole frame)
+        std::vector<Strip> expected;
     };
     // A frame 200 wide: two tiles of 100.
     const Case cases[] = {

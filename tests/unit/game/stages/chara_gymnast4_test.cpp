@@ -150,8 +150,11 @@ TEST_F(PosingGymnastTest, EveryWinningPoseHoldsTheSpots) {
         const std::string pose = std::to_string(s[0]) + " " + std::to_string(s[1]) + " " + std::to_string(s[2]) +
                                  " " + std::to_string(s[3]);
         EXPECT_NEAR(std::fabs(eng::DeltaAngle(anim->FindBone("body")->worldRotation(), 90)), 90, 1) << pose;
-        for (int limb = 0; limb < 4; ++limb)
-            if (s[size_t(limb)] >= 0) EXPECT_LT(Miss(tips[limb], s[size_t(limb)]), 2) << pose << ": " << tips[limb];
+        for (int limb = 0; limb < 4; ++limb) {
+            if (s[size_t(limb)] >= 0) {
+                EXPECT_LT(Miss(tips[limb], s[size_t(limb)]), 2) << pose << ": " << tips[limb];
+            }
+        }
         for (int limb = 0; limb < 4; ++limb) gymnast->RemoveTarget(limb);
         Step(0.6);
     });
