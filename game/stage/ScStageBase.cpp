@@ -48,9 +48,7 @@ void ScStageBase::OnDestroy() {
 
 bool ScStageBase::Interactable() const { return stage && stage->stageInteractable; }
 
-void ScStageBase::PlaySe(std::string_view key, float volume) const {
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe(std::string(key), volume);
-}
+void ScStageBase::PlaySe(std::string_view key, float volume) const { SoundSe::Play(std::string(key), volume); }
 
 eng::Routine ScStageBase::ClearAfter(float pause, std::vector<std::string> reverseNames, float ajustForce) {
     if (stage) stage->off_btn();
