@@ -174,7 +174,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<ScriptRunner> runner;
     if (script) {
         runner = std::make_unique<ScriptRunner>(std::move(*script));
-        for (auto& [key, value] : runner->PrefSeeds()) SeedPref(key, value);
+        std::optional<StageOpener::Prefs> seeds = runner->PrefSeeds(&error);
+        if (!seeds) {
+            std::fprintf(stderr, "rollwick: %s\n", error.c_str());
+            return 1;
+        }
+        for (auto& [key, value] : *seeds) SeedPref(key, value);
+        if (options.seedGiven) runner->SetSeed(options.seed);
         runner->SetPrefReader(ReadPref);
         runner->SetScreenshot([&renderer](const std::string& file, std::string* why) {
             if (!renderer) {
@@ -233,6 +239,8 @@ int main(int argc, char** argv) {
             if (runner && runner->finished()) break;
         }
     }
+    // A script the game left before its end failed, unless it ends by expecting the quit.
+    if (runner && !runner->finished()) runner->GameEnded();
     runtime.scenes.Clear();
     if (renderer) runtime.RemoveSubsystem(renderer.get());
     renderer.reset();

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/automation/excerpt.h"
+#include "engine/automation/script.h"
+
 namespace rollwick {
 
 const char* Usage() {
@@ -15,7 +18,7 @@ const char* Usage() {
            "  --data-dir DIR         keep progress and settings in DIR (default: the per-user folder)\n"
            "  --fresh-data-dir DIR   like --data-dir, but first remove the game's own files in DIR (tests)\n"
            "  --lang LL              language: en, ja, zh-TW, es or ko (default: the system's)\n"
-           "  --seed N               seed of the random generator (default 1)\n"
+           "  --seed N               seed of the random generator (default 1); a script's # jitter: player too\n"
            "  --asset-dir DIR        look for scenes, prefabs and art in DIR first (repeatable)\n"
            "  --scene NAME           the scene to start with (default Main)\n"
            "  --run-seconds S        headless without a script: stop after S seconds of game time\n"
@@ -63,7 +66,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string* error) {
         } else if (arg == "--seed") {
             if (!value("--seed", v)) return fail("--seed needs a number");
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.seed);
-            if (ec != std::errc() || p != v.data() + v.size()) return fail("--seed needs a whole number, got \"" + v + "\"");
+            if (ec != std::errc() || p != v.data() + v.size()) return fail("--seed needs a whole number, got \"" + eng::Excerpt(v) + "\"");
+            out.seedGiven = true;
         } else if (arg == "--asset-dir") {
             if (!value("--asset-dir", v)) return fail("--asset-dir needs a folder");
             out.assetDirs.push_back(v);
@@ -85,9 +89,11 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string* error) {
             out.windowHeight = h;
         } else if (arg == "--run-seconds") {
             if (!value("--run-seconds", v)) return fail("--run-seconds needs a number");
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.runSeconds);
-            if (ec != std::errc() || p != v.data() + v.size() || out.runSeconds < 0)
-                return fail("--run-seconds needs a number of seconds, got \"" + v + "\"");
+            std::optional<double> seconds = eng::ParseScriptNumber(v);
+            if (!seconds || *seconds < 0 || *seconds > eng::kMaxScriptSeconds)
+                return fail("--run-seconds needs a number of seconds from 0 to " + std::to_string(int(eng::kMaxScriptSeconds)) +
+                            ", got \"" + eng::Excerpt(v) + "\"");
+            out.runSeconds = *seconds;
         } else if (arg == "--format-scene" || arg == "--check-scene-format") {
             out.checkSceneFormat = arg == "--check-scene-format";
             while (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) out.formatScenes.push_back(argv[++i]);

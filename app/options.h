@@ -22,6 +22,7 @@ struct Options {
     bool freshDataDir = false;   // tests: empty the data folder first
     std::string lang;
     std::uint64_t seed = 1;
+    bool seedGiven = false;      // --seed: a script's # jitter: player plays too
     std::vector<std::string> assetDirs;
     std::string scene = "Main";
     double runSeconds = 0;       // headless without a script: stop after this much game time

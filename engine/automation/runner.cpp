@@ -5,11 +5,14 @@
 #include <cstdlib>
 
 #include "../core/log.h"
+#include "../input/pointer_router.h"
+#include "excerpt.h"
 #include "targets.h"
 
 namespace eng {
 
 namespace {
+
 bool StartsWithWords(const std::string& line, const std::vector<std::string>& words) {
     std::string prefix;
     for (size_t i = 0; i < words.size(); ++i) prefix += (i ? " " : "") + words[i];
@@ -17,12 +20,20 @@ bool StartsWithWords(const std::string& line, const std::vector<std::string>& wo
     return line.size() == prefix.size() || line[prefix.size()] == ' ';
 }
 
-std::string Joined(const std::vector<std::string>& words, size_t from = 0) {
-    std::string s;
-    for (size_t i = from; i < words.size(); ++i) s += (i > from ? " " : "") + words[i];
-    return s;
+// Frames a finger lifted off a slot waits for the item box to start carrying.
+constexpr int kLiftFrames = 3;
+
+// Kept in a function so the game may install it from a static initialiser.
+StageOpener& OpenerStorage() {
+    static StageOpener opener;
+    return opener;
 }
+
 }  // namespace
+
+void ScriptRunner::SetStageOpener(StageOpener opener) { OpenerStorage() = std::move(opener); }
+
+const StageOpener& ScriptRunner::stageOpener() { return OpenerStorage(); }
 
 ScriptRunner::ScriptRunner(Script script) : m_script(std::move(script)) {
     m_listener = Events::AddListener([this](double, const std::string& line) { m_events.push_back(line); });
@@ -37,27 +48,36 @@ ScriptRunner::~ScriptRunner() {
     Log::SetErrorListener(nullptr);
 }
 
-std::vector<std::pair<std::string, std::string>> ScriptRunner::PrefSeeds() const {
-    std::vector<std::pair<std::string, std::string>> seeds;
-    for (const ScriptStep& s : m_script.steps)
-        if (s.kind == ScriptStep::Kind::Pref) seeds.emplace_back(s.key, s.value);
-    return seeds;
+void ScriptRunner::SetSeed(std::uint64_t seed) {
+    if (m_script.hasJitter) m_jitter = Jitter(seed, m_script.jitterPixels, m_script.jitterSeconds);
 }
 
 double ScriptRunner::Now() const { return Runtime::Current().time.unscaledTime; }
 
+std::optional<Vec2> ScriptRunner::DropOffset() const { return m_dropOffset ? m_dropOffset() : TargetResolver::DropOffset(); }
+
 void ScriptRunner::Fail(const std::string& message) {
     if (!m_failure.empty()) return;
     const ScriptStep* step = m_next < m_script.steps.size() ? &m_script.steps[m_next] : nullptr;
-    m_failure = step ? m_script.file + ":" + std::to_string(step->line) + ": " + step->text + ": " + message
+    m_failure = step ? m_script.file + ":" + std::to_string(step->line) + ": " + Excerpt(step->text, 120) + ": " + message
                      : m_script.file + ": " + message;
     m_finished = true;
+}
+
+void ScriptRunner::GameEnded() {
+    if (m_finished) return;
+    const ScriptStep* step = m_next < m_script.steps.size() ? &m_script.steps[m_next] : nullptr;
+    if (step && step->kind == ScriptStep::Kind::Expect && step->words[0] == "quit") {
+        m_finished = true;
+        return;
+    }
+    Fail("the game quit before the script's end (a script that means the game to quit ends with `expect quit`)");
 }
 
 void ScriptRunner::BeginFrame(double) {
     if (m_finished) return;
     if (!m_pendingError.empty()) {
-        Fail("the game logged an error: " + m_pendingError);
+        Fail("the game logged an error: " + Excerpt(m_pendingError, 400));
         return;
     }
     // Several instant steps may run in one frame; timed ones hand the frame back.
@@ -71,6 +91,7 @@ void ScriptRunner::BeginFrame(double) {
         if (m_finished) return;
         if (!done) return;
         m_phase = Phase::Ready;
+        m_delayDone = false;
         ++m_next;
         // A pointer event takes effect in this frame; the next one waits a frame.
         if (step.kind == ScriptStep::Kind::Press || step.kind == ScriptStep::Kind::Release ||
@@ -79,7 +100,7 @@ void ScriptRunner::BeginFrame(double) {
     }
 }
 
-bool ScriptRunner::Locate(const ScriptWhere& where, bool aimDrop, Vec2& screen) {
+bool ScriptRunner::Locate(const ScriptWhere& where, bool moveEnd, Vec2& screen) {
     if (!m_driver) {
         Fail("no pointer input in this run");
         return false;
@@ -107,7 +128,9 @@ bool ScriptRunner::Locate(const ScriptWhere& where, bool aimDrop, Vec2& screen) 
         Fail("target " + where.ToString() + " is inactive");
         return false;
     }
-    if (!TargetResolver::IsVisible(*object)) {
+    // A move may end over an empty drop circle, whose picture is off; a finger only goes
+    // down on what the player can see.
+    if (!moveEnd && !TargetResolver::IsVisible(*object)) {
         Fail("target " + where.ToString() + " is hidden");
         return false;
     }
@@ -115,12 +138,46 @@ bool ScriptRunner::Locate(const ScriptWhere& where, bool aimDrop, Vec2& screen) 
         Fail("target " + where.ToString() + " has no place on the screen");
         return false;
     }
-    if (aimDrop) {
+    if (moveEnd) {
         // The item box drops at a point above the finger: put that point on the target.
-        std::optional<Vec2> offset = m_dropOffset ? m_dropOffset() : TargetResolver::DropOffset();
-        if (offset) screen = screen - *offset;
+        if (std::optional<Vec2> offset = DropOffset()) screen = screen - *offset;
     }
     return true;
+}
+
+Vec2 ScriptRunner::JitterDown(Vec2 aim) {
+    if (!m_jitter.on()) return aim;
+    const float scale = (m_driver->CanvasToScreen({100, 0}) - m_driver->CanvasToScreen({0, 0})).x / 100;
+    GameObject* reached = m_driver->ObjectAt(aim, false);
+    return m_jitter.Near(aim, scale, [&](Vec2 p) { return m_driver->ObjectAt(p, false) == reached; });
+}
+
+void ScriptRunner::ChooseMoveEnd(const ScriptWhere& where) {
+    std::optional<Vec2> offset = DropOffset();
+    m_endChosen = true;
+    m_endCarried = offset.has_value();
+    m_endOffset = {};
+    if (!m_jitter.on()) return;
+    Vec2 aim;
+    if (!Locate(where, true, aim)) return;
+    const float scale = (m_driver->CanvasToScreen({100, 0}) - m_driver->CanvasToScreen({0, 0})).x / 100;
+    // A carried item lands where the box's ray meets the world under its drop point.
+    const Vec2 lift = offset.value_or(Vec2{});
+    GameObject* reached = m_driver->ObjectAt(aim + lift, m_endCarried);
+    Vec2 end = m_jitter.Near(aim, scale, [&](Vec2 p) { return m_driver->ObjectAt(p + lift, m_endCarried) == reached; });
+    m_endOffset = end - aim;
+}
+
+bool ScriptRunner::Draw(double& delay) {
+    delay = 0;
+    if (!m_jitter.on() || m_delayDone) return false;
+    m_delayDone = true;
+    if (m_delayTaken) {
+        m_delayTaken = false;
+        return false;
+    }
+    delay = m_jitter.NextDelay();
+    return delay > 0;
 }
 
 bool ScriptRunner::StartStep(const ScriptStep& step) {
@@ -128,52 +185,32 @@ bool ScriptRunner::StartStep(const ScriptStep& step) {
     m_phaseStart = Now();
     switch (step.kind) {
         case K::Pref: return true;  // applied before the game started
-        case K::Wait:
+        case K::Wait: {
             m_deadline = Now() + step.seconds;
+            // A player's next touch comes a little early or late: the wait before it says when.
+            if (m_jitter.on() && m_next + 1 < m_script.steps.size() && m_script.steps[m_next + 1].IsPointer()) {
+                m_deadline = std::max(Now(), m_deadline + m_jitter.NextDelay());
+                m_delayTaken = true;
+            }
             m_phase = Phase::Waiting;
             return ContinueStep(step);
+        }
         case K::Until:
             m_deadline = Now() + step.seconds;
             m_phase = Phase::Until;
             return ContinueStep(step);
-        case K::Tap: {
-            if (m_pointerDown) { Fail("the pointer is already pressed (release it first)"); return false; }
-            Vec2 at;
-            if (!Locate(step.from, false, at)) return false;
-            m_pointer = at;
-            m_driver->Down(0, at);
-            m_phase = Phase::TapUp;
-            return false;
-        }
-        case K::Press: {
-            if (m_pointerDown) { Fail("the pointer is already pressed"); return false; }
-            Vec2 at;
-            if (!Locate(step.from, false, at)) return false;
-            m_pointer = at;
-            m_pointerDown = true;
-            m_driver->Down(0, at);
-            return true;
-        }
+        case K::Tap:
+        case K::Press:
         case K::Move:
-            if (!m_pointerDown) { Fail("move needs a pressed pointer (press first)"); return false; }
-            m_moveFrom = m_pointer;
-            m_phase = Phase::Moving;
-            return ContinueStep(step);
         case K::Release:
-            if (!m_pointerDown) { Fail("the pointer is not pressed"); return false; }
-            m_driver->Up(0, m_pointer);
-            m_pointerDown = false;
-            return true;
         case K::Drag: {
-            if (m_pointerDown) { Fail("the pointer is already pressed"); return false; }
-            Vec2 at;
-            if (!Locate(step.from, false, at)) return false;
-            m_pointer = m_moveFrom = at;
-            m_pointerDown = true;
-            m_driver->Down(0, at);
-            m_phaseStart = Now();
-            m_phase = Phase::DragMoving;
-            return false;
+            double delay = 0;
+            if (Draw(delay)) {
+                m_deadline = Now() + delay;
+                m_phase = Phase::Delay;
+                return false;
+            }
+            return StartPointerStep(step);
         }
         case K::Back:
             if (!m_driver) { Fail("no key input in this run"); return false; }
@@ -190,15 +227,80 @@ bool ScriptRunner::StartStep(const ScriptStep& step) {
             Events::Emit("screenshot ", step.file);
             return true;
         }
-        case K::Expect: return CheckExpect(step);
+        case K::Expect:
+            if (step.words[0] == "quit") {
+                m_deadline = Now() + step.seconds;
+                m_phase = Phase::Quit;
+                return false;
+            }
+            return CheckExpect(step);
+        case K::Stage:
+            m_phase = Phase::StageTop;
+            m_deadline = Now() + 20;
+            return ContinueStage(step);
     }
     return true;
 }
 
+bool ScriptRunner::StartPointerStep(const ScriptStep& step) {
+    using K = ScriptStep::Kind;
+    Finger& finger = m_fingers[size_t(step.finger)];
+    const std::string name = step.finger ? "finger " + std::to_string(step.finger) : std::string("the pointer");
+    m_phaseStart = Now();
+    switch (step.kind) {
+        case K::Tap:
+        case K::Press: {
+            if (finger.down) { Fail(name + " is already pressed (release it first)"); return false; }
+            Vec2 at;
+            if (!Locate(step.from, false, at)) return false;
+            finger.at = JitterDown(at);
+            m_driver->Down(step.finger, finger.at);
+            if (step.kind == K::Tap) {
+                m_phase = Phase::TapUp;
+                return false;
+            }
+            finger.down = true;
+            finger.onSlot = step.from.kind == ScriptWhere::Kind::Slot;
+            return true;
+        }
+        case K::Move:
+            if (!finger.down) { Fail("move needs a pressed " + (step.finger ? name : std::string("pointer")) + " (press first)"); return false; }
+            m_moveFrom = finger.at;
+            m_endChosen = false;
+            m_liftFrames = 0;
+            m_phase = finger.onSlot && step.from.kind != ScriptWhere::Kind::Point && !DropOffset() ? Phase::Lifting : Phase::Moving;
+            return ContinueStep(step);
+        case K::Release:
+            if (!finger.down) { Fail(name + " is not pressed"); return false; }
+            m_driver->Up(step.finger, finger.at);
+            finger.down = finger.onSlot = false;
+            return true;
+        case K::Drag: {
+            if (finger.down) { Fail(name + " is already pressed"); return false; }
+            Vec2 at;
+            if (!Locate(step.from, false, at)) return false;
+            finger.at = m_moveFrom = JitterDown(at);
+            finger.down = true;
+            finger.onSlot = step.from.kind == ScriptWhere::Kind::Slot;
+            m_driver->Down(step.finger, finger.at);
+            m_endChosen = false;
+            m_liftFrames = 0;
+            m_phase = finger.onSlot && step.to.kind != ScriptWhere::Kind::Point ? Phase::Lifting : Phase::DragMoving;
+            return false;
+        }
+        default: return true;
+    }
+}
+
 bool ScriptRunner::ContinueStep(const ScriptStep& step) {
     const double now = Now();
+    Finger& finger = m_fingers[size_t(step.finger)];
     switch (m_phase) {
         case Phase::Ready: return true;
+        case Phase::Delay:
+            if (now + 1e-9 < m_deadline) return false;
+            m_phase = Phase::Ready;
+            return StartPointerStep(step);
         case Phase::Waiting: return now + 1e-9 >= m_deadline;
         case Phase::Until: {
             for (size_t i = m_eventCursor; i < m_events.size(); ++i) {
@@ -210,93 +312,66 @@ bool ScriptRunner::ContinueStep(const ScriptStep& step) {
             if (now > m_deadline + 1e-9) {
                 std::string recent;
                 size_t from = m_events.size() > 5 ? m_events.size() - 5 : 0;
-                for (size_t i = from; i < m_events.size(); ++i) recent += "\n    " + m_events[i];
+                for (size_t i = from; i < m_events.size(); ++i) recent += "\n    " + Excerpt(m_events[i], 160);
                 Fail("not seen within " + Log::Join(step.seconds) + " s; last events:" + (recent.empty() ? " none" : recent));
             }
             return false;
         }
         case Phase::TapUp:
-            m_driver->Up(0, m_pointer);
+            m_driver->Up(step.finger, finger.at);
             return true;
-        case Phase::Moving:
-        case Phase::DragMoving: {
-            const ScriptWhere& where = step.kind == ScriptStep::Kind::Drag ? step.to : step.from;
-            Vec2 target;
-            if (!Locate(where, true, target)) return false;
-            double t = step.seconds <= 0 ? 1.0 : std::min(1.0, (now - m_phaseStart) / step.seconds);
-            m_pointer = Vec2::Lerp(m_moveFrom, target, float(t));
-            m_driver->Move(0, m_pointer);
-            if (t < 1.0) return false;
-            if (m_phase == Phase::Moving) return true;
-            m_phase = Phase::DragRelease;  // let the last move land before the finger lifts
-            return false;
+        case Phase::Lifting: {
+            // Off a slot toward a target, the finger first lifts the item past the drag
+            // threshold, so the box carries it from the move's first frame and the whole move
+            // aims the drop point. A move to a point goes where the finger is told.
+            if (m_liftFrames++ == 0) {
+                finger.at.y += PointerRouter::DragThreshold() + 2;
+                m_driver->Move(step.finger, finger.at);
+                return false;
+            }
+            if (!DropOffset() && m_liftFrames <= kLiftFrames) return false;
+            finger.onSlot = false;
+            m_moveFrom = finger.at;
+            m_phaseStart = now;
+            m_phase = step.kind == ScriptStep::Kind::Drag ? Phase::DragMoving : Phase::Moving;
+            return ContinueMove(step);
         }
+        case Phase::Moving:
+        case Phase::DragMoving: return ContinueMove(step);
         case Phase::DragRelease:
-            m_driver->Up(0, m_pointer);
-            m_pointerDown = false;
+            m_driver->Up(step.finger, finger.at);
+            finger.down = finger.onSlot = false;
             return true;
+        case Phase::Quit:
+            if (now > m_deadline + 1e-9) Fail("the game did not quit within " + Log::Join(step.seconds) + " s");
+            return false;
+        case Phase::StageTop:
+        case Phase::StageScroll:
+        case Phase::StageSettle:
+        case Phase::StageTapUp:
+        case Phase::StageLoad: return ContinueStage(step);
     }
     return true;
 }
 
-bool ScriptRunner::CheckPixel(const ScriptStep& step) {
-    const std::vector<std::string>& w = step.words;
-    Vec2 at{std::stof(w[1]), std::stof(w[2])};
-    int want = std::stoi(w[3], nullptr, 16);
-    int tolerance = w.size() > 4 ? int(std::lround(std::stod(w[4]))) : 8;
-    std::string error = "pixels need a renderer, which this run does not have";
-    Color got;
-    if (!m_pixelReader || !m_pixelReader(at, got, &error)) {
-        Fail(error);
-        return false;
-    }
-    int channels[3] = {int(std::lround(got.r * 255)), int(std::lround(got.g * 255)), int(std::lround(got.b * 255))};
-    int wanted[3] = {(want >> 16) & 0xff, (want >> 8) & 0xff, want & 0xff};
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(channels[i] - wanted[i]) <= tolerance) continue;
-        char text[96];
-        std::snprintf(text, sizeof text, "the pixel at %s %s is %02x%02x%02x, not %s (tolerance %d)", w[1].c_str(),
-                      w[2].c_str(), channels[0], channels[1], channels[2], w[3].c_str(), tolerance);
-        Fail(text);
-        return false;
-    }
-    return true;
-}
-
-bool ScriptRunner::CheckExpect(const ScriptStep& step) {
-    const std::vector<std::string>& w = step.words;
-    const std::string& what = w[0];
-    if (what == "pixel") return CheckPixel(step);
-    if (what == "pref") {
-        std::optional<std::string> value = m_prefReader ? m_prefReader(w[1]) : std::nullopt;
-        if (!value) { Fail("preference " + w[1] + " is not stored"); return false; }
-        if (*value != w[2]) { Fail("preference " + w[1] + " is " + *value + ", not " + w[2]); return false; }
+bool ScriptRunner::ContinueMove(const ScriptStep& step) {
+    Finger& finger = m_fingers[size_t(step.finger)];
+    const ScriptWhere& where = step.kind == ScriptStep::Kind::Drag ? step.to : step.from;
+    Vec2 target;
+    if (!Locate(where, true, target)) return false;
+    // Chosen once the carry is known, so a jittered end stays on the target either way.
+    if (!m_endChosen || m_endCarried != DropOffset().has_value()) ChooseMoveEnd(where);
+    if (m_finished) return false;
+    target = target + m_endOffset;
+    double t = step.seconds <= 0 ? 1.0 : std::min(1.0, (Now() - m_phaseStart) / step.seconds);
+    finger.at = Vec2::Lerp(m_moveFrom, target, float(t));
+    m_driver->Move(step.finger, finger.at);
+    if (t < 1.0) return false;
+    if (m_phase == Phase::Moving) {
+        finger.onSlot = false;
         return true;
     }
-    if (what == "active" || what == "inactive") {
-        std::string error;
-        GameObject* o = TargetResolver::Resolve(w[1], &error);
-        bool active = o && o->activeInHierarchy();
-        if (what == "active" && !o) { Fail(error); return false; }
-        if (active != (what == "active")) { Fail("target " + w[1] + " is " + (active ? "active" : "inactive")); return false; }
-        return true;
-    }
-    if (what == "seen" || what == "unseen") {
-        std::vector<std::string> words(w.begin() + 1, w.end());
-        bool seen = false;
-        for (const std::string& e : m_events) seen = seen || StartsWithWords(e, words);
-        if (seen != (what == "seen")) { Fail(Joined(words) + (seen ? " was seen" : " was never seen")); return false; }
-        return true;
-    }
-    // Any other word: the latest event line that starts with it must read as expected
-    // ("expect page Game" checks the latest "page ..." line).
-    for (auto it = m_events.rbegin(); it != m_events.rend(); ++it) {
-        if (!StartsWithWords(*it, {what})) continue;
-        if (*it == Joined(w)) return true;
-        Fail("latest is \"" + *it + "\"");
-        return false;
-    }
-    Fail("no \"" + what + "\" event yet");
+    m_phase = Phase::DragRelease;  // let the last move land before the finger lifts
     return false;
 }
 

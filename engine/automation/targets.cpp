@@ -1,9 +1,11 @@
 #include "targets.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
-#include "../core/registry.h"
 #include "../core/runtime.h"
+#include "excerpt.h"
 
 namespace eng {
 
@@ -13,6 +15,9 @@ std::function<GameObject*(const std::string&)> g_itemResolver;
 std::function<bool(GameObject&)> g_visibility;
 std::function<GameObject*(int)> g_slotResolver;
 std::function<std::optional<Vec2>()> g_dropOffset;
+
+// An index that is itself a field may hold a field index too; past this, the target loops.
+constexpr int kMaxIndexDepth = 8;
 
 Component* FindInstance(const TypeInfo* type) {
     Component* fallback = nullptr;
@@ -34,79 +39,139 @@ Component* FindInstance(const TypeInfo* type) {
     return fallback;
 }
 
-/// Walks ".field", "[i]" and ".sub" parts over a field view.
-GameObject* WalkFields(const TypeInfo* type, Component* instance, const std::string& rest, const std::string& target,
-                       std::string* error) {
-    auto fail = [&](const std::string& m) -> GameObject* {
-        if (error) *error = "target " + target + ": " + m;
-        return nullptr;
-    };
-    size_t i = 0;
-    auto readName = [&]() {
-        size_t start = i;
-        while (i < rest.size() && rest[i] != '.' && rest[i] != '[') ++i;
-        return rest.substr(start, i - start);
-    };
-    std::string fieldName = readName();
-    const FieldInfo* field = type->FindField(fieldName);
-    if (!field) return fail(type->name + " has no field " + fieldName);
-    FieldView view = field->view(FieldOwner{instance, nullptr});
-    while (i < rest.size()) {
-        if (rest[i] == '[') {
-            size_t close = rest.find(']', i);
-            if (close == std::string::npos) return fail("unclosed [");
-            std::string indexText = rest.substr(i + 1, close - i - 1);
-            i = close + 1;
-            if (!view.size) return fail(fieldName + " is not a list");
-            size_t index = 0;
-            try {
-                index = std::stoul(indexText);
-            } catch (const std::exception&) {
-                return fail("bad index [" + indexText + "]");
-            }
-            if (index >= view.size()) return fail(fieldName + " has " + std::to_string(view.size()) + " elements, no [" + indexText + "]");
-            view = view.element(index);
-        } else if (rest[i] == '.') {
-            ++i;
-            std::string sub = readName();
-            if (!view.record) return fail(fieldName + " has no fields (it is not a record)");
-            const FieldInfo* f = view.record->FindField(sub);
-            if (!f) return fail(view.record->name + " has no field " + sub);
-            fieldName = sub;
-            view = f->view(FieldOwner{nullptr, view.recordInstance});
-        } else {
-            return fail("cannot read \"" + rest.substr(i) + "\"");
-        }
+struct Walk {
+    const std::string& target;
+    std::string* error;
+    int depth;
+
+    std::nullopt_t Fail(const std::string& message) const {
+        if (error) *error = "target " + Excerpt(target) + ": " + message;
+        return std::nullopt;
     }
-    if (!view.object) return fail(fieldName + " does not name an object (it is empty or holds a value)");
-    return view.object;
-}
+
+    // The position of the ']' that closes the '[' at open, nested brackets skipped.
+    static size_t Closing(const std::string& s, size_t open) {
+        int level = 0;
+        for (size_t i = open; i < s.size(); ++i) {
+            if (s[i] == '[') ++level;
+            else if (s[i] == ']' && --level == 0) return i;
+        }
+        return std::string::npos;
+    }
+
+    std::optional<size_t> Index(const std::string& text) const {
+        size_t index = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
+        if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return index;
+        if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-')
+            return Fail("bad index [" + Excerpt(text) + "]: a whole number 0 or more, or a field that holds one");
+        // An index named by a field: the game's own choice, such as the window it picked.
+        if (depth >= kMaxIndexDepth) return Fail("indices nest too deep");
+        std::string why;
+        std::optional<FieldView> value = Walk{text, &why, depth + 1}.Resolve();
+        if (!value) return Fail("index [" + Excerpt(text) + "]: " + why);
+        const bool whole = value->numbers.size() == 1 && value->numbers[0] >= 0 && std::floor(value->numbers[0]) == value->numbers[0];
+        if (!whole || (value->kind != FieldKind::Int && value->kind != FieldKind::Enum))
+            return Fail("index [" + Excerpt(text) + "] holds " + (value->text.empty() ? "no number" : Excerpt(value->text)) +
+                        ", not an index");
+        return size_t(value->numbers[0]);
+    }
+
+    // Walks ".field", "[i]" and ".sub" parts from the type's first field.
+    std::optional<FieldView> Fields(const TypeInfo* type, FieldOwner owner, const std::string& rest) const {
+        size_t i = 0;
+        auto readName = [&]() {
+            size_t start = i;
+            while (i < rest.size() && rest[i] != '.' && rest[i] != '[') ++i;
+            return rest.substr(start, i - start);
+        };
+        std::string fieldName = readName();
+        const FieldInfo* field = type->FindField(fieldName);
+        if (!field) return Fail(type->name + " has no field " + Excerpt(fieldName));
+        FieldView view = field->view(owner);
+        while (i < rest.size()) {
+            if (rest[i] == '[') {
+                size_t close = Closing(rest, i);
+                if (close == std::string::npos) return Fail("unclosed [");
+                std::string indexText = rest.substr(i + 1, close - i - 1);
+                i = close + 1;
+                if (!view.size) return Fail(fieldName + " is not a list");
+                std::optional<size_t> index = Index(indexText);
+                if (!index) return std::nullopt;
+                if (*index >= view.size())
+                    return Fail(fieldName + " has " + std::to_string(view.size()) + " elements, no [" + std::to_string(*index) + "]");
+                view = view.element(*index);
+            } else if (rest[i] == '.') {
+                ++i;
+                std::string sub = readName();
+                const FieldInfo* f = nullptr;
+                if (view.record) {
+                    f = view.record->FindField(sub);
+                    if (!f) return Fail(view.record->name + " has no field " + Excerpt(sub));
+                    view = f->view(FieldOwner{nullptr, view.recordInstance});
+                } else if (view.component && view.component->typeInfo()) {
+                    // A reference to a component leads on to that component's own fields.
+                    const TypeInfo* pointed = view.component->typeInfo();
+                    f = pointed->FindField(sub);
+                    if (!f) return Fail(pointed->name + " has no field " + Excerpt(sub));
+                    view = f->view(FieldOwner{view.component, nullptr});
+                } else if (view.kind == FieldKind::ComponentRef && !view.component) {
+                    return Fail(fieldName + " is empty, so it has no field " + Excerpt(sub));
+                } else {
+                    return Fail(fieldName + " has no fields (it is not a record or a component)");
+                }
+                fieldName = sub;
+            } else {
+                return Fail("cannot read \"" + Excerpt(rest.substr(i)) + "\"");
+            }
+        }
+        return view;
+    }
+
+    std::optional<FieldView> Resolve() const {
+        if (target.rfind("item:", 0) == 0) {
+            std::string type = target.substr(5);
+            GameObject* o = g_itemResolver ? g_itemResolver(type) : nullptr;
+            if (!o) return Fail("no active pick-up of item type " + Excerpt(type));
+            return FieldView::Object(o);
+        }
+        size_t dot = target.find('.');
+        size_t slash = target.find('/');
+        size_t bracket = target.find('[');
+        if (dot != std::string::npos && (slash == std::string::npos || slash > dot) && (bracket == std::string::npos || bracket > dot)) {
+            std::string typeName = target.substr(0, dot);
+            ComponentRegistry& registry = ComponentRegistry::Get();
+            if (const TypeInfo* statics = registry.FindStatic(typeName)) return Fields(statics, FieldOwner{}, target.substr(dot + 1));
+            if (const TypeInfo* type = registry.Find(typeName)) {
+                Component* instance = FindInstance(type);
+                if (!instance) return Fail("no " + typeName + " in the loaded scenes");
+                return Fields(type, FieldOwner{instance, nullptr}, target.substr(dot + 1));
+            }
+        }
+        if (GameObject* o = Runtime::Current().scenes.Find(target)) return FieldView::Object(o);
+        return Fail("no object with that path or name in the loaded scenes, and no component type " +
+                    Excerpt(target.substr(0, std::min(dot, target.size()))));
+    }
+};
 
 }  // namespace
 
+std::optional<FieldView> TargetResolver::ResolveValue(const std::string& target, std::string* error) {
+    return Walk{target, error, 0}.Resolve();
+}
+
 GameObject* TargetResolver::Resolve(const std::string& target, std::string* error) {
-    if (target.rfind("item:", 0) == 0) {
-        std::string type = target.substr(5);
-        GameObject* o = g_itemResolver ? g_itemResolver(type) : nullptr;
-        if (!o && error) *error = "target " + target + ": no active pick-up of item type " + type;
-        return o;
+    std::optional<FieldView> view = ResolveValue(target, error);
+    if (!view) return nullptr;
+    if (view->object) return view->object;
+    if (error) {
+        std::string held = view->size ? "a list of " + std::to_string(view->size()) + " elements"
+                           : view->record ? "a record"
+                           : view->kind == FieldKind::ObjectRef || view->kind == FieldKind::ComponentRef ? "nothing"
+                                                                                                         : "the value " + Excerpt(view->text);
+        *error = "target " + Excerpt(target) + ": does not name an object (it holds " + held + ")";
     }
-    size_t dot = target.find('.');
-    size_t slash = target.find('/');
-    if (dot != std::string::npos && (slash == std::string::npos || slash > dot)) {
-        std::string typeName = target.substr(0, dot);
-        if (const TypeInfo* type = ComponentRegistry::Get().Find(typeName)) {
-            Component* instance = FindInstance(type);
-            if (!instance) {
-                if (error) *error = "target " + target + ": no " + typeName + " in the loaded scenes";
-                return nullptr;
-            }
-            return WalkFields(type, instance, target.substr(dot + 1), target, error);
-        }
-    }
-    GameObject* o = Runtime::Current().scenes.Find(target);
-    if (!o && error) *error = "target " + target + ": no object with that path or name in the loaded scenes";
-    return o;
+    return nullptr;
 }
 
 void TargetResolver::SetItemResolver(std::function<GameObject*(const std::string&)> resolver) {

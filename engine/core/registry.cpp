@@ -114,8 +114,10 @@ void FieldCodec<std::string>::Read(std::string& out, const Json& v, LoadContext&
 FieldView FieldCodec<float>::View(float& v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", double(v));
-    return FieldView::Text(buf);
+    return FieldView::Numbers(kind, {double(v)}, buf);
 }
+
+void ThrowRunTimeField() { throw FieldError("is set by the game as it runs; a scene file cannot set it"); }
 
 static void ReadFloats(const Json& v, float* out, size_t minCount, size_t maxCount, const char* what,
                        const LoadContext& ctx) {
@@ -131,14 +133,16 @@ void FieldCodec<Vec2>::Read(Vec2& out, const Json& v, LoadContext& ctx) {
     ReadFloats(v, f, 2, 2, "[x, y]", ctx);
     out = {f[0], f[1]};
 }
-FieldView FieldCodec<Vec2>::View(Vec2& v) { return FieldView::Text(Log::Join(v.x, " ", v.y)); }
+FieldView FieldCodec<Vec2>::View(Vec2& v) { return FieldView::Numbers(kind, {v.x, v.y}, Log::Join(v.x, " ", v.y)); }
 
 void FieldCodec<Vec3>::Read(Vec3& out, const Json& v, LoadContext& ctx) {
     float f[3] = {0, 0, 0};
     ReadFloats(v, f, 2, 3, "[x, y] or [x, y, z]", ctx);
     out = {f[0], f[1], f[2]};
 }
-FieldView FieldCodec<Vec3>::View(Vec3& v) { return FieldView::Text(Log::Join(v.x, " ", v.y, " ", v.z)); }
+FieldView FieldCodec<Vec3>::View(Vec3& v) {
+    return FieldView::Numbers(kind, {v.x, v.y, v.z}, Log::Join(v.x, " ", v.y, " ", v.z));
+}
 
 void FieldCodec<Color>::Read(Color& out, const Json& v, LoadContext&) {
     if (v.is_string()) {
@@ -159,7 +163,9 @@ void FieldCodec<Color>::Read(Color& out, const Json& v, LoadContext&) {
     ReadFloats(v, f, 3, 4, "a colour \"#rrggbb\" or [r, g, b, a]", channels);
     out = {f[0], f[1], f[2], f[3]};
 }
-FieldView FieldCodec<Color>::View(Color& v) { return FieldView::Text(Log::Join(v.r, " ", v.g, " ", v.b, " ", v.a)); }
+FieldView FieldCodec<Color>::View(Color& v) {
+    return FieldView::Numbers(kind, {v.r, v.g, v.b, v.a}, Log::Join(v.r, " ", v.g, " ", v.b, " ", v.a));
+}
 
 void FieldCodec<GameObject*>::Read(GameObject*& out, const Json& v, LoadContext& ctx) {
     if (v.is_null()) { out = nullptr; return; }
@@ -352,6 +358,19 @@ RecordInfo& ComponentRegistry::AddRecord(const std::string& name, std::type_inde
     slot = std::make_unique<RecordInfo>();
     slot->name = name;
     return *slot;
+}
+
+TypeInfo& ComponentRegistry::AddStatic(const std::string& name) {
+    auto& slot = m_statics[name];
+    if (slot) std::fprintf(stderr, "registry: static class %s registered twice\n", name.c_str());
+    slot = std::make_unique<TypeInfo>();
+    slot->name = name;
+    return *slot;
+}
+
+const TypeInfo* ComponentRegistry::FindStatic(std::string_view name) const {
+    auto it = m_statics.find(name);
+    return it == m_statics.end() ? nullptr : it->second.get();
 }
 
 void ComponentRegistry::Finalize() {

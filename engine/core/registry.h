@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <concepts>
 #include <functional>
 #include <map>
@@ -101,22 +102,36 @@ private:
 
 struct RecordInfo;
 
-/// What the automation runner sees of a field: an object, a list or a nested record.
+enum class FieldKind { Bool, Int, Float, Text, Color, Vec2, Vec3, Enum, ObjectRef, ComponentRef, Binding, List, Record, Custom };
+
+/// What the automation runner sees of a field: a value (its text, and its numbers for the
+/// numeric kinds), an object, a component whose own fields can be read on, a list or a
+/// nested record.
 struct FieldView {
+    FieldKind kind = FieldKind::Custom;
     GameObject* object = nullptr;
+    Component* component = nullptr;
     std::function<size_t()> size;
     std::function<FieldView(size_t)> element;
     const RecordInfo* record = nullptr;
     void* recordInstance = nullptr;
     std::string text;
-    static FieldView Text(std::string t) { FieldView v; v.text = std::move(t); return v; }
-    static FieldView Object(GameObject* o) { FieldView v; v.object = o; return v; }
+    std::vector<double> numbers;
+    static FieldView Text(std::string t, FieldKind kind = FieldKind::Text) {
+        FieldView v; v.kind = kind; v.text = std::move(t); return v;
+    }
+    /// Numbers read back exactly; the text is how they print.
+    static FieldView Numbers(FieldKind kind, std::vector<double> numbers, std::string text) {
+        FieldView v = Text(std::move(text), kind); v.numbers = std::move(numbers); return v;
+    }
+    static FieldView Object(GameObject* o) { FieldView v; v.kind = FieldKind::ObjectRef; v.object = o; return v; }
+    static FieldView Of(Component* c) {
+        FieldView v; v.kind = FieldKind::ComponentRef; v.component = c; v.object = c ? &c->gameObject() : nullptr; return v;
+    }
     static FieldView Record(const RecordInfo* info, void* instance) {
-        FieldView v; v.record = info; v.recordInstance = instance; return v;
+        FieldView v; v.kind = FieldKind::Record; v.record = info; v.recordInstance = instance; return v;
     }
 };
-
-enum class FieldKind { Bool, Int, Float, Text, Color, Vec2, Vec3, Enum, ObjectRef, ComponentRef, Binding, List, Record, Custom };
 
 /// The owner a field belongs to: a component, or a nested record's storage.
 struct FieldOwner {
@@ -127,6 +142,8 @@ struct FieldOwner {
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Custom;
+    /// Set by the game as it runs (registered with State): readable, never read from a scene.
+    bool runTime = false;
     std::function<void(FieldOwner, const Json&, LoadContext&)> read;
     std::function<FieldView(FieldOwner)> view;
     /// A required field must be set by the scene (a reference, a non-empty list or text);
@@ -207,13 +224,13 @@ template <>
 struct FieldCodec<bool> {
     static constexpr FieldKind kind = FieldKind::Bool;
     static void Read(bool& out, const Json& v, LoadContext&);
-    static FieldView View(bool& v) { return FieldView::Text(v ? "true" : "false"); }
+    static FieldView View(bool& v) { return FieldView::Text(v ? "true" : "false", kind); }
 };
 template <>
 struct FieldCodec<int> {
     static constexpr FieldKind kind = FieldKind::Int;
     static void Read(int& out, const Json& v, LoadContext&);
-    static FieldView View(int& v) { return FieldView::Text(std::to_string(v)); }
+    static FieldView View(int& v) { return FieldView::Numbers(kind, {double(v)}, std::to_string(v)); }
 };
 template <>
 struct FieldCodec<float> {
@@ -256,7 +273,7 @@ template <>
 struct FieldCodec<Binding> {
     static constexpr FieldKind kind = FieldKind::Binding;
     static void Read(Binding& out, const Json& v, LoadContext& ctx);
-    static FieldView View(Binding&) { return {}; }
+    static FieldView View(Binding& v) { return FieldView::Text(v.IsSet() ? "set" : "empty", kind); }
 };
 
 /// Names for an enum, so scene files can write "Forest" as well as 1.
@@ -273,8 +290,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(E& out, const Json& v, LoadContext&) { out = static_cast<E>(ReadEnumJson(v, EnumNames<E>::names)); }
     static FieldView View(E& v) {
         for (auto& [name, value] : EnumNames<E>::names)
-            if (value == int(v)) return FieldView::Text(name);
-        return FieldView::Text(std::to_string(int(v)));
+            if (value == int(v)) return FieldView::Numbers(kind, {double(v)}, name);
+        return FieldView::Numbers(kind, {double(v)}, std::to_string(int(v)));
     }
 };
 
@@ -289,7 +306,7 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         out = object->GetComponent<T>();
         if (!out) ThrowNoComponentOfFieldType(v);
     }
-    static FieldView View(T*& v) { return FieldView::Object(v ? &v->gameObject() : nullptr); }
+    static FieldView View(T*& v) { return FieldView::Of(v); }
 };
 
 template <class T>
@@ -310,11 +327,76 @@ struct FieldCodec<std::vector<T>> {
     }
     static FieldView View(std::vector<T>& v) {
         FieldView view;
+        view.kind = kind;
         view.size = [&v] { return v.size(); };
         view.element = [&v](size_t i) { return FieldCodec<T>::View(v.at(i)); };
         return view;
     }
 };
+
+// ---- Run-time views: how the automation reads what the game sets as it runs ----
+
+template <class T>
+struct IsListLike : std::false_type {};
+template <class T>
+struct IsListLike<std::vector<T>> : std::true_type {};
+template <class T, size_t N>
+struct IsListLike<std::array<T, N>> : std::true_type {};
+
+template <class T, class = void>
+struct ViewCodec {
+    static FieldView View(T& v) { return FieldCodec<T>::View(v); }
+};
+/// Records the game keeps at run time, such as a hint and its passed flag; they need no
+/// default constructor, since no scene makes them.
+template <class R>
+struct ViewCodec<R, std::enable_if_t<std::is_class_v<R> && std::is_same_v<decltype(R::kIsRecord), const bool>>> {
+    static FieldView View(R& v);
+};
+template <class T>
+struct ViewCodec<std::vector<T>> {
+    static FieldView View(std::vector<T>& v) {
+        FieldView view;
+        view.kind = FieldKind::List;
+        view.size = [&v] { return v.size(); };
+        view.element = [&v](size_t i) { return ViewCodec<T>::View(v.at(i)); };
+        return view;
+    }
+};
+template <class T, size_t N>
+struct ViewCodec<std::array<T, N>> {
+    static FieldView View(std::array<T, N>& v) {
+        FieldView view;
+        view.kind = FieldKind::List;
+        view.size = [] { return N; };
+        view.element = [&v](size_t i) { return ViewCodec<T>::View(v.at(i)); };
+        return view;
+    }
+};
+/// An action field reads "set" or "empty".
+template <class F>
+struct ViewCodec<std::function<F>> {
+    static FieldView View(std::function<F>& v) { return FieldView::Text(v ? "set" : "empty"); }
+};
+/// A routine handle reads "running", "ended" (started once, over now) or "none".
+template <>
+struct ViewCodec<RoutineHandle> {
+    static FieldView View(RoutineHandle& v) { return FieldView::Text(v.IsRunning() ? "running" : v ? "ended" : "none"); }
+};
+template <>
+struct ViewCodec<const char*> {
+    static FieldView View(const char*& v) { return FieldView::Text(v ? v : ""); }
+};
+template <>
+struct ViewCodec<double> {
+    static FieldView View(double& v) { float f = float(v); FieldView view = FieldCodec<float>::View(f); view.numbers = {v}; return view; }
+};
+template <>
+struct ViewCodec<size_t> {
+    static FieldView View(size_t& v) { return FieldView::Numbers(FieldKind::Int, {double(v)}, std::to_string(v)); }
+};
+
+[[noreturn]] void ThrowRunTimeField();
 
 // ---- Registration ----
 
@@ -352,8 +434,36 @@ public:
         m_fields.back().range = &range;
         return static_cast<Self&>(*this);
     }
+    /// A field the game sets as it runs: scripts read it (`expect value`, targets), a scene
+    /// file that names it fails to load.
+    template <class M>
+        requires(!std::is_function_v<M>)
+    Self& State(const char* name, M Owner::*member) {
+        return AddState(name, [member](FieldOwner o) { return ViewCodec<M>::View(Self::Cast(o)->*member); });
+    }
+    /// A derived value: a const member function, or a callable taking the owner. It returns
+    /// a value (a number, a flag, a text, a pointer), never a list.
+    template <class G>
+        requires std::is_invocable_v<G, Owner&>
+    Self& State(const char* name, G getter) {
+        using V = std::decay_t<std::invoke_result_t<G, Owner&>>;
+        static_assert(!IsListLike<V>::value, "a derived value is read on a copy: register the list itself");
+        return AddState(name, [getter](FieldOwner o) {
+            V value = std::invoke(getter, *Self::Cast(o));
+            return ViewCodec<V>::View(value);
+        });
+    }
 
 private:
+    Self& AddState(const char* name, std::function<FieldView(FieldOwner)> view) {
+        FieldInfo f;
+        f.name = name;
+        f.runTime = true;
+        f.read = [](FieldOwner, const Json&, LoadContext&) { ThrowRunTimeField(); };
+        f.view = std::move(view);
+        m_fields.push_back(std::move(f));
+        return static_cast<Self&>(*this);
+    }
     std::vector<FieldInfo>& m_fields;
 };
 
@@ -412,6 +522,27 @@ template <class T> int TypeBuilder<T>::ArgAsInt(const Arg& a) { return ArgToInt(
 template <class T> float TypeBuilder<T>::ArgAsFloat(const Arg& a) { return ArgToFloat(a); }
 template <class T> std::string TypeBuilder<T>::ArgAsText(const Arg& a) { return ArgToText(a); }
 
+/// Describes a static class's state (the game's stored progress): its values are plain
+/// static fields, read by the automation as `Common.clearedStageNum`.
+class StaticBuilder {
+public:
+    explicit StaticBuilder(TypeInfo& info) : m_info(info) {}
+    template <class T>
+        requires(!std::is_function_v<T>)
+    StaticBuilder& State(const char* name, T* value) {
+        FieldInfo f;
+        f.name = name;
+        f.runTime = true;
+        f.read = [](FieldOwner, const Json&, LoadContext&) { ThrowRunTimeField(); };
+        f.view = [value](FieldOwner) { return ViewCodec<T>::View(*value); };
+        m_info.fields.push_back(std::move(f));
+        return *this;
+    }
+
+private:
+    TypeInfo& m_info;
+};
+
 /// Every component type and record type, registered once at start-up by name.
 class ComponentRegistry {
 public:
@@ -419,6 +550,9 @@ public:
     TypeInfo& Add(const std::string& name, std::type_index type, std::function<std::unique_ptr<Component>()> create,
                   bool abstract);
     RecordInfo& AddRecord(const std::string& name, std::type_index type);
+    /// A static class whose state the automation reads; never a component of a scene.
+    TypeInfo& AddStatic(const std::string& name);
+    const TypeInfo* FindStatic(std::string_view name) const;
     const TypeInfo* Find(std::string_view name);
     const TypeInfo* Find(std::type_index type);
     const RecordInfo* FindRecord(std::type_index type);
@@ -432,6 +566,7 @@ private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> m_types;
     std::map<std::type_index, TypeInfo*> m_byType;
     std::map<std::type_index, std::unique_ptr<RecordInfo>> m_records;
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> m_statics;
     bool m_finalized = false;
 };
 
@@ -451,6 +586,17 @@ bool RegisterRecord(const char* name, void (*describe)(RecordBuilder<R>&)) {
     RecordBuilder<R> builder(info);
     describe(builder);
     return true;
+}
+
+inline bool RegisterStatic(const char* name, void (*describe)(StaticBuilder&)) {
+    StaticBuilder builder(ComponentRegistry::Get().AddStatic(name));
+    describe(builder);
+    return true;
+}
+
+template <class R>
+FieldView ViewCodec<R, std::enable_if_t<std::is_class_v<R> && std::is_same_v<decltype(R::kIsRecord), const bool>>>::View(R& v) {
+    return FieldView::Record(ComponentRegistry::Get().FindRecord(typeid(R)), &v);
 }
 
 /// Nested records: a struct registered with RegisterRecord, read from a JSON object.
@@ -474,6 +620,10 @@ struct FieldCodec<R, std::enable_if_t<std::is_class_v<R> && std::is_default_cons
 #define ENG_REGISTER(Type, ...)                                                                    \
     static const bool ENG_CONCAT(eng_registered_, __LINE__) =                                      \
         ::eng::RegisterComponent<Type>(#Type, +[](::eng::TypeBuilder<Type>& t) { (__VA_ARGS__)(t); })
+/// Registers a static class's state: ENG_REGISTER_STATIC(Common, [](auto& s) { s.State("isSound", &Common::isSound); });
+#define ENG_REGISTER_STATIC(Type, ...)                                                             \
+    static const bool ENG_CONCAT(eng_static_, __LINE__) =                                          \
+        ::eng::RegisterStatic(#Type, +[](::eng::StaticBuilder& s) { (__VA_ARGS__)(s); })
 /// Registers a nested record type: ENG_REGISTER_RECORD(Balloon, [](auto& r) { r.Field("main", &Balloon::main); });
 /// The struct declares `static constexpr bool kIsRecord = true;`.
 #define ENG_REGISTER_RECORD(Type, ...)                                                             \

@@ -28,6 +28,8 @@ bool InputDriver::ScreenPointOf(GameObject& object, Vec2& out) {
 
 Vec2 InputDriver::CanvasToScreen(Vec2 canvas) { return m_input.CanvasToScreen(canvas); }
 
+GameObject* InputDriver::ObjectAt(Vec2 screen, bool worldOnly) { return PointerRouter::Pick(screen, worldOnly); }
+
 void InputDriver::Down(int pointerId, Vec2 screen) { m_input.router().Down(PointerSource::Script, pointerId, screen); }
 
 void InputDriver::Move(int pointerId, Vec2 screen) { m_input.router().Move(PointerSource::Script, pointerId, screen); }

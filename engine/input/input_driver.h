@@ -16,6 +16,7 @@ public:
     /// through the main camera.
     bool ScreenPointOf(GameObject& object, Vec2& out) override;
     Vec2 CanvasToScreen(Vec2 canvas) override;
+    GameObject* ObjectAt(Vec2 screen, bool worldOnly) override;
     void Down(int pointerId, Vec2 screen) override;
     void Move(int pointerId, Vec2 screen) override;
     void Up(int pointerId, Vec2 screen) override;

@@ -90,6 +90,9 @@ public:
     virtual bool ScreenPointOf(GameObject& object, Vec2& out) = 0;
     /// Canvas units (1080 x 1920 design, origin bottom-left) to screen pixels.
     virtual Vec2 CanvasToScreen(Vec2 canvas) = 0;
+    /// What a pointer at the screen point would reach (the top-most UI hit, else the
+    /// front-most world hit), or with worldOnly the front-most world hit; null over nothing.
+    virtual GameObject* ObjectAt(Vec2 screen, bool worldOnly) = 0;
     virtual void Down(int pointerId, Vec2 screen) = 0;
     virtual void Move(int pointerId, Vec2 screen) = 0;
     virtual void Up(int pointerId, Vec2 screen) = 0;

@@ -60,10 +60,11 @@ float PointerRouter::DragThreshold() {
     return kDragThresholdDesign * scale;
 }
 
-GameObject* PointerRouter::Pick(Vec2 screen) {
+GameObject* PointerRouter::Pick(Vec2 screen, bool worldOnly) {
     std::vector<PointerHit> hits;
     std::vector<std::pair<size_t, bool>> ranges;  // end of each provider's hits, whether UI
     for (PointerHitProvider* provider : std::vector<PointerHitProvider*>(PointerHitProvider::All())) {
+        if (worldOnly && provider->IsUi()) continue;
         provider->Raycast(screen, hits);
         ranges.emplace_back(hits.size(), provider->IsUi());
     }

@@ -70,8 +70,9 @@ public:
     const PointerEventData* currentEvent() const { return m_current; }
 
     /// What a pointer at the screen point would reach: the top-most UI hit, else the
-    /// front-most world hit; null over nothing.
-    static GameObject* Pick(Vec2 screen);
+    /// front-most world hit; null over nothing. worldOnly: the front-most world hit, as a
+    /// ray cast sees the world under a carried item.
+    static GameObject* Pick(Vec2 screen, bool worldOnly = false);
 
 private:
     struct Raw {
