@@ -303,6 +303,12 @@ bool ScriptRunner::ContinueStep(const ScriptStep& step) {
             return StartPointerStep(step);
         case Phase::Waiting: return now + 1e-9 >= m_deadline;
         case Phase::Until: {
+            if (step.words[0] == "value") {
+                std::string why = ValueMismatch(step.words[1], step.words[2], std::nullopt);
+                if (why.empty()) return true;
+                if (now > m_deadline + 1e-9) Fail("not so within " + Log::Join(step.seconds) + " s: " + why);
+                return false;
+            }
             for (size_t i = m_eventCursor; i < m_events.size(); ++i) {
                 if (StartsWithWords(m_events[i], step.words)) {
                     m_eventCursor = i + 1;

@@ -92,6 +92,8 @@ private:
     bool CheckExpect(const ScriptStep& step);
     bool CheckPixel(const ScriptStep& step);
     bool CheckValue(const ScriptStep& step);
+    // Empty when the target reads as expected, else why not.
+    std::string ValueMismatch(const std::string& target, const std::string& expected, std::optional<double> tolerance);
     bool CheckText(const ScriptStep& step);
     void Fail(const std::string& message);
     double Now() const;

@@ -67,6 +67,7 @@ std::string Mismatch(const FieldView& view, const std::string& expected, std::op
             if (!view.object) return expected == "none" ? "" : "is empty (none)";
             if (expected == view.object->Path() || expected == view.object->name()) return "";
             return "is " + view.object->Path() + ", not " + Excerpt(expected);
+        case FieldKind::Bool: return expected == view.text ? "" : "is " + view.text + ", not " + Excerpt(expected);
         case FieldKind::Int:
         case FieldKind::Enum:
             // An enum matches its name or its number.
@@ -116,17 +117,18 @@ bool ScriptRunner::CheckPixel(const ScriptStep& step) {
     return true;
 }
 
-bool ScriptRunner::CheckValue(const ScriptStep& step) {
-    const std::string& target = step.words[1];
+std::string ScriptRunner::ValueMismatch(const std::string& target, const std::string& expected, std::optional<double> tolerance) {
     std::string error;
     std::optional<FieldView> view = TargetResolver::ResolveValue(target, &error);
-    if (!view) {
-        Fail(error);
-        return false;
-    }
-    std::string why = Mismatch(*view, step.words[2], step.tolerance);
+    if (!view) return error;
+    std::string why = Mismatch(*view, expected, tolerance);
+    return why.empty() ? why : Excerpt(target) + " " + why;
+}
+
+bool ScriptRunner::CheckValue(const ScriptStep& step) {
+    std::string why = ValueMismatch(step.words[1], step.words[2], step.tolerance);
     if (why.empty()) return true;
-    Fail(Excerpt(target) + " " + why);
+    Fail(why);
     return false;
 }
 

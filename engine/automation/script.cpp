@@ -145,6 +145,8 @@ ScriptStep ParseLine(std::vector<std::string> w) {
         if (w.size() < 3) throw ParseError{"usage: until EVENT WORDS... TIMEOUT"};
         step.seconds = NeedSeconds(w.back(), "the time-out of until");
         step.words.assign(w.begin() + 1, w.end() - 1);
+        // until value TARGET VALUE TIMEOUT: a field of the game comes to read VALUE.
+        if (step.words[0] == "value" && step.words.size() != 3) throw ParseError{"usage: until value TARGET VALUE TIMEOUT"};
     } else if (cmd == "tap" || cmd == "press") {
         step.kind = cmd == "tap" ? ScriptStep::Kind::Tap : ScriptStep::Kind::Press;
         step.from = ReadWhere(w, i);

@@ -39,6 +39,25 @@ Component* FindInstance(const TypeInfo* type) {
     return fallback;
 }
 
+// Raw references may outlive what they named (a panel keeps the controller of a stage that
+// has since unloaded): only what a loaded scene still holds is read.
+bool IsLive(const void* thing, bool component) {
+    bool found = false;
+    for (auto& scene : Runtime::Current().scenes.scenes()) {
+        scene->ForEachObject([&](GameObject& o) {
+            if (found) return;
+            if (!component) {
+                found = &o == thing && !o.isDestroyed();
+                return;
+            }
+            for (auto& c : o.components())
+                if (c.get() == thing && !c->isDestroyed()) found = true;
+        });
+        if (found) return true;
+    }
+    return false;
+}
+
 struct Walk {
     const std::string& target;
     std::string* error;
@@ -77,6 +96,21 @@ struct Walk {
         return size_t(value->numbers[0]);
     }
 
+    // A reference read off a field: nothing, something alive, or a failure for what is gone.
+    bool Settle(FieldView& view, const std::string& fieldName) const {
+        if (view.kind == FieldKind::ComponentRef && view.component) {
+            if (!IsLive(view.component, true)) {
+                Fail(fieldName + " refers to a component that is gone (its scene was unloaded)");
+                return false;
+            }
+            view.object = &view.component->gameObject();
+        } else if (view.object && !IsLive(view.object, false)) {
+            Fail(fieldName + " refers to an object that is gone (its scene was unloaded)");
+            return false;
+        }
+        return true;
+    }
+
     // Walks ".field", "[i]" and ".sub" parts from the type's first field.
     std::optional<FieldView> Fields(const TypeInfo* type, FieldOwner owner, const std::string& rest) const {
         size_t i = 0;
@@ -89,6 +123,7 @@ struct Walk {
         const FieldInfo* field = type->FindField(fieldName);
         if (!field) return Fail(type->name + " has no field " + Excerpt(fieldName));
         FieldView view = field->view(owner);
+        if (!Settle(view, fieldName)) return std::nullopt;
         while (i < rest.size()) {
             if (rest[i] == '[') {
                 size_t close = Closing(rest, i);
@@ -101,6 +136,7 @@ struct Walk {
                 if (*index >= view.size())
                     return Fail(fieldName + " has " + std::to_string(view.size()) + " elements, no [" + std::to_string(*index) + "]");
                 view = view.element(*index);
+                if (!Settle(view, fieldName)) return std::nullopt;
             } else if (rest[i] == '.') {
                 ++i;
                 std::string sub = readName();
@@ -121,6 +157,7 @@ struct Walk {
                     return Fail(fieldName + " has no fields (it is not a record or a component)");
                 }
                 fieldName = sub;
+                if (!Settle(view, fieldName)) return std::nullopt;
             } else {
                 return Fail("cannot read \"" + Excerpt(rest.substr(i)) + "\"");
             }

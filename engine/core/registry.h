@@ -125,9 +125,9 @@ struct FieldView {
         FieldView v = Text(std::move(text), kind); v.numbers = std::move(numbers); return v;
     }
     static FieldView Object(GameObject* o) { FieldView v; v.kind = FieldKind::ObjectRef; v.object = o; return v; }
-    static FieldView Of(Component* c) {
-        FieldView v; v.kind = FieldKind::ComponentRef; v.component = c; v.object = c ? &c->gameObject() : nullptr; return v;
-    }
+    /// A reference to a component. The resolver checks that it is still alive before it
+    /// reads the component's object: a raw pointer may outlive an unloaded stage.
+    static FieldView Of(Component* c) { FieldView v; v.kind = FieldKind::ComponentRef; v.component = c; return v; }
     static FieldView Record(const RecordInfo* info, void* instance) {
         FieldView v; v.kind = FieldKind::Record; v.record = info; v.recordInstance = instance; return v;
     }
@@ -535,6 +535,23 @@ public:
         f.runTime = true;
         f.read = [](FieldOwner, const Json&, LoadContext&) { ThrowRunTimeField(); };
         f.view = [value](FieldOwner) { return ViewCodec<T>::View(*value); };
+        m_info.fields.push_back(std::move(f));
+        return *this;
+    }
+    /// A derived value: a function that takes nothing and returns a value.
+    template <class G>
+        requires std::is_invocable_v<G>
+    StaticBuilder& State(const char* name, G getter) {
+        using V = std::decay_t<std::invoke_result_t<G>>;
+        static_assert(!IsListLike<V>::value, "a derived value is read on a copy: register the list itself");
+        FieldInfo f;
+        f.name = name;
+        f.runTime = true;
+        f.read = [](FieldOwner, const Json&, LoadContext&) { ThrowRunTimeField(); };
+        f.view = [getter](FieldOwner) {
+            V value = getter();
+            return ViewCodec<V>::View(value);
+        };
         m_info.fields.push_back(std::move(f));
         return *this;
     }

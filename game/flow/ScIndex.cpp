@@ -21,6 +21,7 @@
 #include "game/pages/PageMistake.h"
 #include "game/pages/PageStageClear.h"
 #include "game/pages/PageTop.h"
+#include "game/pages/ScEnding.h"
 #include "game/pages/SNSManager.h"
 #include "game/pages/TopMenuPanel.h"
 #include "game/shell/Common.h"
@@ -73,7 +74,22 @@ ENG_REGISTER(ScIndex, [](auto& t) {
         .Handler("touch_btn_gameApp", &ScIndex::touch_btn_gameApp)
         .Handler("touch_btn_privacyPolicy", &ScIndex::touch_btn_privacyPolicy)
         .Handler("touch_whiteBase", &ScIndex::touch_whiteBase)
-        .Handler("touch_whiteBaseFront", &ScIndex::touch_whiteBaseFront);
+        .Handler("touch_whiteBaseFront", &ScIndex::touch_whiteBaseFront)
+        .State("playingStage", &ScIndex::playingStage)
+        .State("playingBaseStageId", &ScIndex::playingBaseStageId)
+        .State("backGroundType", &ScIndex::backGroundType)
+        .State("currentPage", &ScIndex::currentPage)
+        .State("isRetrying", &ScIndex::isRetrying)
+        .State("isSceneMoving", &ScIndex::isSceneMoving)
+        .State("scStage", &ScIndex::scStage)
+        .State("scEnding", &ScIndex::scEnding)
+        .State("whiteBaseAction", &ScIndex::whiteBaseAction)
+        .State("whiteBaseFrontAction", &ScIndex::whiteBaseFrontAction)
+        .State("soundBtnAction", &ScIndex::soundBtnAction)
+        .State("isLastStage", &ScIndex::isLastStage)
+        .State("isExtraStage", &ScIndex::isExtraStage)
+        .State("isExtraLastStage", &ScIndex::isExtraLastStage)
+        .State("playingStageName", &ScIndex::playingStageName);
 });
 
 namespace {

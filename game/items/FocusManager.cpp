@@ -6,7 +6,14 @@
 #include "game/items/PresentationPanel.h"
 #include "game/shell/ScIndex.h"
 
-ENG_REGISTER(FocusManager, [](auto&) {});
+ENG_REGISTER(FocusManager, [](auto& t) {
+    t.State("noPRDuration", [](FocusManager&) { return int(FocusManager::noPRDuration.count()); })
+        // Seconds of the system clock, or "never" before the first focus loss.
+        .State("unfocusDateTime", [](FocusManager& f) {
+            if (f.unfocusDateTime == std::chrono::system_clock::time_point::min()) return std::string("never");
+            return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(f.unfocusDateTime.time_since_epoch()).count());
+        });
+});
 
 void FocusManager::OnApplicationFocus(bool hasFocus) {
     const auto now = eng::Platform::Get().Now();

@@ -11,7 +11,10 @@
 #include "game/shell/SoundSe.h"
 
 ENG_REGISTER(FrontPanel, [](auto& t) {
-    t.Field("itemPanelTf", &FrontPanel::itemPanelTf).Handler("ClosePanel", &FrontPanel::ClosePanel);
+    t.Field("itemPanelTf", &FrontPanel::itemPanelTf)
+        .Handler("ClosePanel", &FrontPanel::ClosePanel)
+        .State("whiteBase", &FrontPanel::whiteBase)
+        .State("isOpen", &FrontPanel::isOpen);
 });
 
 namespace {

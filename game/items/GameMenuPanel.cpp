@@ -28,7 +28,13 @@ ENG_REGISTER(GameMenuPanel, [](auto& t) {
         .Handler("OpenPanel", &GameMenuPanel::OpenPanel)
         .Handler("ClosePanel", &GameMenuPanel::ClosePanel)
         .Handler("touch_close", &GameMenuPanel::touch_close)
-        .Handler("touch_hint", &GameMenuPanel::touch_hint);
+        .Handler("touch_hint", &GameMenuPanel::touch_hint)
+        .State("isOpen", &GameMenuPanel::isOpen)
+        .State("isJustLookHint", &GameMenuPanel::isJustLookHint)
+        .State("whiteBase", &GameMenuPanel::whiteBase)
+        .State("hint", &GameMenuPanel::hint)
+        .State("hintState", &GameMenuPanel::hintState)
+        .State("hintPermission", &GameMenuPanel::hintPermission);
 });
 
 namespace {

@@ -7,6 +7,7 @@
 // The passed flag lives and dies with the stage scene.
 class HintObject {
 public:
+    static constexpr bool kIsRecord = true;
     bool isPass = false;
     Word word;
 

@@ -23,7 +23,14 @@ ENG_REGISTER(ItemBoxBtn, [](auto& t) {
     t.Field("img", &ItemBoxBtn::img)
         .Field("dragImg", &ItemBoxBtn::dragImg)
         .Field("uiMultiplyMat", &ItemBoxBtn::uiMultiplyMat)
-        .Handler("touch_btn", &ItemBoxBtn::touch_btn);
+        .Handler("touch_btn", &ItemBoxBtn::touch_btn)
+        .State("maxW", [](ItemBoxBtn&) { return ItemBoxBtn::maxW; })
+        .State("btnNum", &ItemBoxBtn::btnNum)
+        .State("isDraging", &ItemBoxBtn::isDraging)
+        .State("dragBeginPos", &ItemBoxBtn::dragBeginPos)
+        // Through the life handle: the stage that owned the controller may have gone.
+        .State("item", &ItemBoxBtn::Item)
+        .State("imgScale", &ItemBoxBtn::imgScale);
 });
 
 namespace {

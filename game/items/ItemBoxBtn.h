@@ -70,6 +70,8 @@ public:
     eng::Vec2 DragOffset() const;
     // The item in this slot of the running stage, or null.
     ItemObject* SlotItem() const;
+    // `item` while the stage that owns it is loaded, else null.
+    ItemController* Item() const;
 
     // The slot whose item is being carried, if any, and its drop offset.
     static ItemBoxBtn* Carrying();
@@ -81,7 +83,6 @@ public:
 private:
     eng::Routine DoPossessItem();
     eng::Routine DoMovePossessItem(eng::Vec2 startPos, float startAngleZ);
-    ItemController* Item() const;
     eng::Button* Button() const;
     bool IsInteractable() const;
     // Sets the resting picture and returns its scale (maxW over the sprite's longer side).

@@ -5,12 +5,24 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/shell/DataWord.h"
 #include "game/shell/SoundSe.h"
 
 // Scene bindings name the item by its path; code passes the item itself.
 ENG_REGISTER(ItemController, [](auto& t) {
-    t.Handler("touch_item", static_cast<void (ItemController::*)(const std::string&)>(&ItemController::touch_item));
+    t.Handler("touch_item", static_cast<void (ItemController::*)(const std::string&)>(&ItemController::touch_item))
+        .State("itemBoxObjs", &ItemController::itemBoxObjs)
+        .State("dragBtnIndex", &ItemController::dragBtnIndex)
+        .State("dragingImg", &ItemController::dragingImg)
+        .State("isDraging", &ItemController::isDraging)
+        .State("dropActions", &ItemController::dropActions)
+        .State("dragStartAction", &ItemController::dragStartAction)
+        .State("dragEndAction", &ItemController::dragEndAction)
+        .State("touchAction", &ItemController::touchAction)
+        .State("isVacantItemBox", &ItemController::isVacantItemBox)
+        .State("vacantItemBoxIndex", &ItemController::vacantItemBoxIndex)
+        .State("dragingItemObj", &ItemController::dragingItemObj);
 });
 
 int ItemController::vacantItemBoxIndex() const {

@@ -14,6 +14,14 @@ const bool kDropTypeNames = [] {
 
 }  // namespace
 
+ENG_REGISTER_RECORD(ItemDropAction, [](auto& r) {
+    r.State("action", &ItemDropAction::action)
+        .State("takeDrop", &ItemDropAction::takeDrop)
+        .State("rightItemType", &ItemDropAction::rightItemType)
+        .State("ngItemTypes", &ItemDropAction::ngItemTypes)
+        .State("autoRemove", &ItemDropAction::autoRemove);
+});
+
 std::string ToString(DropType value) {
     switch (value) {
         case DropType::None: return "None";

@@ -19,6 +19,7 @@ std::string ToString(DropType value);
 // and the items it refuses.
 class ItemDropAction {
 public:
+    static constexpr bool kIsRecord = true;
     // Run when the right item is dropped; may be empty.
     std::function<void()> action;
     // Found by the item box's ray cast, so it carries a 2D collider.

@@ -28,7 +28,14 @@ ENG_REGISTER(ItemPanel, [](auto& t) {
         .Field("maxItemSize", &ItemPanel::maxItemSize)
         .Handler("touch_ok", &ItemPanel::touch_ok)
         .Handler("OpenItemPanel", &ItemPanel::OpenItemPanel)
-        .Handler("CloseItemPanel", &ItemPanel::CloseItemPanel);
+        .Handler("CloseItemPanel", &ItemPanel::CloseItemPanel)
+        .State("whiteBase", &ItemPanel::whiteBase)
+        .State("openAction", &ItemPanel::openAction)
+        .State("closedAction", &ItemPanel::closedAction)
+        .State("itemBoxIndex", &ItemPanel::itemBoxIndex)
+        .State("isOpen", &ItemPanel::isOpen)
+        .State("isNewItem", &ItemPanel::isNewItem)
+        .State("isBtnAvailable", &ItemPanel::isBtnAvailable);
 });
 
 namespace {

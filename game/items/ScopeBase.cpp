@@ -21,12 +21,18 @@ ENG_REGISTER(ScopeBase, [](auto& t) {
         .Handler("ShowNote1", &ScopeBase::ShowNote1)
         .Handler("ShowNote2", &ScopeBase::ShowNote2)
         .Handler("Hide", &ScopeBase::Hide)
-        .Handler("touch_ok", &ScopeBase::touch_ok);
+        .Handler("touch_ok", &ScopeBase::touch_ok)
+        .State("currentNoteN", &ScopeBase::currentNoteN)
+        .State("isAnimatingText", &ScopeBase::isAnimatingText)
+        .State("crWaitOkBtn", &ScopeBase::crWaitOkBtn)
+        .State("startedNote1Action", &ScopeBase::startedNote1Action)
+        .State("endedNote1Action", &ScopeBase::endedNote1Action)
+        .State("endedScope", &ScopeBase::endedScope)
+        .State("hasAgreed", &ScopeBase::hasAgreed);
 });
 
 namespace {
 
-constexpr float kOkScale = 0.7f;
 
 void SetLine(eng::Text* txt, const std::string& text) {
     if (!txt) return;

@@ -36,6 +36,8 @@ public:
 
     // Seconds per typed character.
     static constexpr float kTypingInterval = 0.03f;
+    // The OK button pops up to this scale once both lines are typed.
+    static constexpr float kOkScale = 0.7f;
 
     // At game start.
     void Init();

@@ -27,7 +27,8 @@ ENG_REGISTER(PageStageClear, [](auto& t) {
         .Field("line_btn", &PageStageClear::line_btn)
         .Field("review_tx", &PageStageClear::review_tx)
         .Field("game_tx", &PageStageClear::game_tx)
-        .Field("line_tx", &PageStageClear::line_tx);
+        .Field("line_tx", &PageStageClear::line_tx)
+        .State("isShowBanner", &PageStageClear::isShowBanner);
 });
 
 namespace {

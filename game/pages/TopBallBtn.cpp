@@ -25,7 +25,9 @@ ENG_REGISTER(TopBallBtn, [](auto& t) {
         .Field("extraLabelTx", &TopBallBtn::extraLabelTx)
         .Field("btnType", &TopBallBtn::btnType)
         .Field("stageNum", &TopBallBtn::stageNum)
-        .Handler("touch_ballBtn", &TopBallBtn::touch_ballBtn);
+        .Handler("touch_ballBtn", &TopBallBtn::touch_ballBtn)
+        .State("moveTween", [](TopBallBtn& b) { return std::string(b.moveTween.IsActive() ? "running" : "none"); })
+        .State("rotateTween", [](TopBallBtn& b) { return std::string(b.rotateTween.IsActive() ? "running" : "none"); });
 });
 
 namespace {

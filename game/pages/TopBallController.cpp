@@ -25,7 +25,16 @@ ENG_REGISTER(TopBallController, [](auto& t) {
         .Field("inScreenBallNum", &TopBallController::inScreenBallNum)
         .Field("semidiameter", &TopBallController::semidiameter)
         .Field("tweenDuration", &TopBallController::tweenDuration)
-        .Handler("ChangedTopScroll", &TopBallController::ChangedTopScroll);
+        .Handler("ChangedTopScroll", &TopBallController::ChangedTopScroll)
+        .State("ballBtns", &TopBallController::ballBtns)
+        .State("totalBallNum", &TopBallController::totalBallNum)
+        .State("inScreenW", &TopBallController::inScreenW)
+        .State("ballOneSpace", &TopBallController::ballOneSpace)
+        .State("isFirstMove", &TopBallController::isFirstMove)
+        .State("currentTargetX", &TopBallController::currentTargetX)
+        .State("nextTargetX", &TopBallController::nextTargetX)
+        .State("isTweening", &TopBallController::isTweening)
+        .State("soundCnt", &TopBallController::soundCnt);
 });
 
 namespace {

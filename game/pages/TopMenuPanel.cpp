@@ -21,7 +21,9 @@ ENG_REGISTER(TopMenuPanel, [](auto& t) {
         .Field("itemPanelTf", &TopMenuPanel::itemPanelTf)
         .Handler("OpenPanel", &TopMenuPanel::OpenPanel)
         .Handler("ClosePanel", &TopMenuPanel::ClosePanel)
-        .Handler("touch_close", &TopMenuPanel::touch_close);
+        .Handler("touch_close", &TopMenuPanel::touch_close)
+        .State("whiteBase", &TopMenuPanel::whiteBase)
+        .State("isOpen", &TopMenuPanel::isOpen);
 });
 
 namespace {

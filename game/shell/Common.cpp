@@ -1,9 +1,23 @@
 #include "game/shell/Common.h"
 
 #include "engine/core/log.h"
+#include "engine/core/registry.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/services.h"
 #include "game/shell/Enums.h"
+
+ENG_REGISTER_STATIC(Common, [](auto& s) {
+    s.State("isSound", &Common::isSound)
+        .State("seVolume", &Common::seVolume)
+        .State("bgmVolume", &Common::bgmVolume)
+        .State("clearedStageNum", &Common::clearedStageNum)
+        .State("experiencedNum", &Common::experiencedNum)
+        .State("anPhaseNum", &Common::anPhaseNum)
+        .State("hasShown_gameMenu", &Common::hasShown_gameMenu)
+        .State("hasShown_item_fromItemBox", &Common::hasShown_item_fromItemBox)
+        .State("hasPushed_review", &Common::hasPushed_review)
+        .State("hintPermission", &Common::hintPermission);
+});
 
 namespace {
 

@@ -7,7 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
-ENG_REGISTER(SafeAreaCamera, [](auto&) {});
+ENG_REGISTER(SafeAreaCamera, [](auto& t) {
+    t.State("baseWidth", [](SafeAreaCamera&) { return SafeAreaCamera::baseWidth; })
+        .State("baseHeight", [](SafeAreaCamera&) { return SafeAreaCamera::baseHeight; });
+});
 
 float SafeAreaCamera::SizeFactor(float screenWidth, float screenHeight) {
     if (screenWidth <= 0) return 1;

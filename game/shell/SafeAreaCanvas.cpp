@@ -10,7 +10,9 @@ ENG_REGISTER(SafeAreaCanvas, [](auto& t) {
     t.Field("outBgT", &SafeAreaCanvas::outBgT)
         .Field("outBgR", &SafeAreaCanvas::outBgR)
         .Field("outBgB", &SafeAreaCanvas::outBgB)
-        .Field("outBgL", &SafeAreaCanvas::outBgL);
+        .Field("outBgL", &SafeAreaCanvas::outBgL)
+        .State("rectTr", &SafeAreaCanvas::rectTr)
+        .State("baseSize", &SafeAreaCanvas::baseSize);
 });
 
 namespace {

@@ -9,7 +9,12 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 
-ENG_REGISTER(SoundBgm, [](auto& t) { t.Field("clips", &SoundBgm::clips); });
+ENG_REGISTER(SoundBgm, [](auto& t) { t.Field("clips", &SoundBgm::clips)
+        .State("isPlayingBgm", &SoundBgm::isPlayingBgm)
+        // The rows read as their keys.
+        .State("currentClip", [](SoundBgm& b) { return b.currentClip ? b.currentClip->key : std::string(); })
+        .State("currentClipWithKey", [](SoundBgm& b) { return b.currentClipWithKey ? b.currentClipWithKey->key : std::string(); })
+        .State("tween", [](SoundBgm& b) { return std::string(b.tween.IsActive() ? "running" : "none"); }); });
 
 namespace {
 // Where the music's volume settles, as an event line ("music-volume 0.00"): silence with the

@@ -11,7 +11,9 @@
 ENG_REGISTER_RECORD(AudioClipWithKey, [](auto& r) {
     r.Field("key", &AudioClipWithKey::key).Field("clip", &AudioClipWithKey::clip).Field("volume", &AudioClipWithKey::volume);
 });
-ENG_REGISTER(SoundSe, [](auto& t) { t.Field("clips", &SoundSe::clips).Handler("PlaySe", &SoundSe::PlaySeKey); });
+ENG_REGISTER(SoundSe, [](auto& t) { t.Field("clips", &SoundSe::clips).Handler("PlaySe", &SoundSe::PlaySeKey)
+        .State("prevTime", &SoundSe::prevTime)
+        .State("prevKey", &SoundSe::prevKey); });
 
 void SoundSe::PlaySe(const std::string& key, float volume) {
     if (!Common::isSound) return;

@@ -18,7 +18,10 @@
 ENG_REGISTER(CharaPombo, [](auto& t) {
     t.Field("animator", &CharaPombo::animator)
         .Field("groundLayer", &CharaPombo::groundLayer)
-        .Field("particle", &CharaPombo::particle);
+        .Field("particle", &CharaPombo::particle)
+        .State("lapTime", &CharaPombo::lapTime)
+        .State("isGround", &CharaPombo::isGround)
+        .State("collisionEnterAction", &CharaPombo::collisionEnterAction);
 });
 
 namespace {

@@ -15,7 +15,34 @@
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
-ENG_REGISTER(CharaPomboController, [](auto&) {});
+ENG_REGISTER_RECORD(FrameObject, [](auto& r) {
+    r.State("localPos", &FrameObject::localPos).State("localRotation", &FrameObject::localRotation);
+});
+const bool kHeroEnums = [] {
+    eng::RegisterEnum<CharaPomboController::AnimationType>({{"None", 0}, {"OneRotation", 1}, {"Rewind", 2}, {"StageClear", 3}});
+    eng::RegisterEnum<CharaPomboController::RewindType>({{"Started", 0}, {"FastMoving", 1}, {"Hit", 2}, {"Message1", 3},
+                                                        {"BeforeRewind", 4}, {"Rewinding", 5}, {"Message2", 6}});
+    return true;
+}();
+ENG_REGISTER(CharaPomboController, [](auto& t) {
+    t.State("animationType", &CharaPomboController::animationType)
+        .State("_rigidbody", &CharaPomboController::_rigidbody)
+        .State("rightForce", &CharaPomboController::rightForce)
+        .State("rotationCnt", &CharaPomboController::rotationCnt)
+        .State("isTopDirection", &CharaPomboController::isTopDirection)
+        // The names still to bounce back from, head first, one blank between.
+        .State("clearQueue", [](CharaPomboController& c) {
+            std::string names;
+            for (std::queue<std::string> rest = c.clearQueue; !rest.empty(); rest.pop()) names += (names.empty() ? "" : " ") + rest.front();
+            return names;
+        })
+        .State("frames", &CharaPomboController::frames)
+        .State("currentFrame", &CharaPomboController::currentFrame)
+        .State("uprightFrame", &CharaPomboController::uprightFrame)
+        .State("rewindType", &CharaPomboController::rewindType)
+        .State("prevTime", &CharaPomboController::prevTime)
+        .State("pomboShowedAction", &CharaPomboController::pomboShowedAction);
+});
 
 namespace {
 

@@ -13,6 +13,7 @@ class Rigidbody2D;
 
 // One recorded pose of the hero, for the tutorial rewind.
 struct FrameObject {
+    static constexpr bool kIsRecord = true;
     eng::Vec3 localPos;
     eng::Vec3 localRotation;  // Euler angles, degrees; only z turns in 2D
 };

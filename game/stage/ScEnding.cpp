@@ -50,7 +50,13 @@ ENG_REGISTER(ScEnding, [](auto& t) {
         .Handler("TouchReview", &ScEnding::TouchReview)
         .Handler("TouchLine", &ScEnding::TouchLine)
         .Handler("TouchGame", &ScEnding::TouchGame)
-        .Handler("TouchSelect", &ScEnding::TouchSelect);
+        .Handler("TouchSelect", &ScEnding::TouchSelect)
+        .Field("carSpeed", &ScEnding::carSpeed)
+        .State("areas", &ScEnding::areas)
+        .State("hasMovedScroll", &ScEnding::hasMovedScroll)
+        .State("hasStartedDrive", &ScEnding::hasStartedDrive)
+        .State("stageStartY", &ScEnding::stageStartY)
+        .State("stageEndY", &ScEnding::stageEndY);
 });
 
 namespace {

@@ -31,7 +31,13 @@ ENG_REGISTER(ScStage, [](auto& t) {
         .Field("useItemBox", &ScStage::useItemBox)
         .Field("pomboStopInOnenMenu", &ScStage::pomboStopInOnenMenu)
         .Handler("on_btn", &ScStage::on_btn)
-        .Handler("off_btn", &ScStage::off_btn);
+        .Handler("off_btn", &ScStage::off_btn)
+        .State("stageInteractable", &ScStage::stageInteractable)
+        .State("stageNum", &ScStage::stageNum)
+        .State("baseStageID", &ScStage::baseStageID)
+        .State("goalEvent", [](ScStage& s) { return std::string(s.goalEvent.empty() ? "empty" : "set"); })
+        .State("stageStartY", &ScStage::stageStartY)
+        .State("stageEndY", &ScStage::stageEndY);
 });
 
 float ScStage::stageStartY() const { return stageBox ? stageBox->transform().localPosition().y : 0; }

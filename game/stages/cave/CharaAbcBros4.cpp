@@ -16,7 +16,11 @@ ENG_REGISTER(CharaAbcBros4, [](auto& t) {
         .Field("hearImg", &CharaAbcBros4::hearImg)
         .Field("markImg", &CharaAbcBros4::markImg)
         .Field("faceImg", &CharaAbcBros4::faceImg)
-        .Handler("AnimateHit", &CharaAbcBros4::AnimateHit);
+        .Handler("AnimateHit", &CharaAbcBros4::AnimateHit)
+        .State("collisionEnterAction", &CharaAbcBros4::collisionEnterAction)
+        .State("hasHitWatermelon", &CharaAbcBros4::hasHitWatermelon)
+        .State("hasHitPombo", &CharaAbcBros4::hasHitPombo)
+        .State("prevCollisionEnteredName", &CharaAbcBros4::prevCollisionEnteredName);
 });
 
 namespace {

@@ -24,7 +24,7 @@
 #include "game/stage/ScStage.h"
 
 ENG_REGISTER_RECORD(C5Balloon, [](auto& r) {
-    r.Required("main", &C5Balloon::main).Field("line", &C5Balloon::line);
+    r.Required("main", &C5Balloon::main).Field("line", &C5Balloon::line).State("isPoped", &C5Balloon::isPoped);
 });
 
 ENG_REGISTER(ScStageC5, [](auto& t) {
@@ -33,11 +33,13 @@ ENG_REGISTER(ScStageC5, [](auto& t) {
         .Required("itemPin", &ScStageC5::itemPin)
         .Required("abcBrros", &ScStageC5::abcBrros)
         .Required("cornerLeft", &ScStageC5::cornerLeft)
-        .Field("hasBrosAHitMelon", &ScStageC5::hasBrosAHitMelon)
-        .Field("hasCornerHitMelon", &ScStageC5::hasCornerHitMelon)
-        .Field("hasCleared", &ScStageC5::hasCleared)
         // TouchDebug0 is a developer shortcut: left unregistered, no scene can bind it.
-        .Handler("Timeline_1", &ScStageC5::Timeline_1);
+        .Handler("Timeline_1", &ScStageC5::Timeline_1)
+        .State("crWaitJudgeClear", &ScStageC5::crWaitJudgeClear)
+        .State("crWaiteMistake", &ScStageC5::crWaiteMistake)
+        .State("hasBrosAHitMelon", &ScStageC5::hasBrosAHitMelon)
+        .State("hasCornerHitMelon", &ScStageC5::hasCornerHitMelon)
+        .State("hasCleared", &ScStageC5::hasCleared);
 });
 
 namespace {

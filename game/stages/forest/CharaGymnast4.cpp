@@ -7,7 +7,9 @@
 #include "engine/core/time.h"
 #include "engine/render/renderable.h"
 
-ENG_REGISTER_RECORD(GymnastTarget, [](auto& r) { r.Field("target", &GymnastTarget::target); });
+ENG_REGISTER_RECORD(GymnastTarget, [](auto& r) { r.Field("target", &GymnastTarget::target)
+        .State("startPos", &GymnastTarget::startPos)
+        .State("colorNum", &GymnastTarget::colorNum); });
 
 ENG_REGISTER(CharaGymnast4, [](auto& t) {
     t.Field("points", &CharaGymnast4::points)
@@ -15,7 +17,16 @@ ENG_REGISTER(CharaGymnast4, [](auto& t) {
         .Field("bodyBone", &CharaGymnast4::bodyBone)
         .Field("bodyX_Dis", &CharaGymnast4::bodyX_Dis)
         .Handler("AnimationIdle", &CharaGymnast4::AnimationIdle)
-        .Handler("AnimationHit", &CharaGymnast4::AnimationHit);
+        .Handler("AnimationHit", &CharaGymnast4::AnimationHit)
+        .State("startBodyRot", &CharaGymnast4::startBodyRot)
+        .State("startBodyPos", &CharaGymnast4::startBodyPos)
+        .State("anim", &CharaGymnast4::anim)
+        .State("completedAction", &CharaGymnast4::completedAction)
+        .State("shifts", &CharaGymnast4::shifts)
+        .State("bodyY_Top", &CharaGymnast4::bodyY_Top)
+        .State("bodyY_Mid", &CharaGymnast4::bodyY_Mid)
+        .State("bodyY_Btm", &CharaGymnast4::bodyY_Btm)
+        .State("bodyY_Btm2", &CharaGymnast4::bodyY_Btm2);
 });
 
 namespace {

@@ -19,11 +19,11 @@ ENG_REGISTER(ScStageB1, [](auto& t) {
         .Required("itemBalls", &ScStageB1::itemBalls)
         .Required("ballSps", &ScStageB1::ballSps)
         .Required("gymnast", &ScStageB1::gymnast)
-        .Field("hasGottenBall", &ScStageB1::hasGottenBall)
-        .Field("hasCleared", &ScStageB1::hasCleared)
-        .Field("hasHitGymnast", &ScStageB1::hasHitGymnast)
         .Handler("TouchItemBall", &ScStageB1::TouchItemBall)
-        .Handler("TouchFukidashiBall", &ScStageB1::TouchFukidashiBall);
+        .Handler("TouchFukidashiBall", &ScStageB1::TouchFukidashiBall)
+        .State("hasGottenBall", &ScStageB1::hasGottenBall)
+        .State("hasCleared", &ScStageB1::hasCleared)
+        .State("hasHitGymnast", &ScStageB1::hasHitGymnast);
 });
 
 namespace {

@@ -12,7 +12,10 @@ ENG_REGISTER(CharaGymnast2, [](auto& t) {
         .Handler("AnimationHit", &CharaGymnast2::AnimationHit)
         .Handler("AnimationHitLimited", &CharaGymnast2::AnimationHitLimited)
         .Handler("AnimationSting", &CharaGymnast2::AnimationSting)
-        .Handler("ChangeSkin", &CharaGymnast2::ChangeSkin);
+        .Handler("ChangeSkin", &CharaGymnast2::ChangeSkin)
+        .State("anim", &CharaGymnast2::anim)
+        .State("completedAction", &CharaGymnast2::completedAction)
+        .State("prev_eventTime", &CharaGymnast2::prev_eventTime);
 });
 
 void CharaGymnast2::Awake() {

@@ -38,7 +38,11 @@ ENG_REGISTER(ScStageA1, [](auto& t) {
         .Field("tutorialNote2_mark", &ScStageA1::tutorialNote2_mark)
         .Field("tutorialNote3", &ScStageA1::tutorialNote3)
         .Field("tutorialNote3_drag1", &ScStageA1::tutorialNote3_drag1)
-        .Field("tutorialNote3_drag2", &ScStageA1::tutorialNote3_drag2);
+        .Field("tutorialNote3_drag2", &ScStageA1::tutorialNote3_drag2)
+        .State("hasHitGymnast", &ScStageA1::hasHitGymnast)
+        .State("hasClosedItemPanel", &ScStageA1::hasClosedItemPanel)
+        .State("crAnimTutorialNote2", &ScStageA1::crAnimTutorialNote2)
+        .State("crAnimTutorialNote3", &ScStageA1::crAnimTutorialNote3);
 });
 
 namespace {

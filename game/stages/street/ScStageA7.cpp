@@ -38,15 +38,16 @@ ENG_REGISTER(ScStageA7, [](auto& t) {
         .Required("manLine", &ScStageA7::manLine)
         .Field("tutorialNote1", &ScStageA7::tutorialNote1)
         .Field("tutorialNote1_tx", &ScStageA7::tutorialNote1_tx)
-        .Field("isPressingControlBtn", &ScStageA7::isPressingControlBtn)
-        .Field("speedScale", &ScStageA7::speedScale)
-        .Field("hasAppearedTreeBtn", &ScStageA7::hasAppearedTreeBtn)
-        .Field("hasFallenCar", &ScStageA7::hasFallenCar)
-        .Field("hasFallenTire0", &ScStageA7::hasFallenTire0)
-        .Field("isMisstake", &ScStageA7::isMisstake)
         .Handler("TouchTreeBtn", &ScStageA7::TouchTreeBtn)
         .Handler("DwonControlBtn", &ScStageA7::DwonControlBtn)
-        .Handler("UpControlBtn", &ScStageA7::UpControlBtn);
+        .Handler("UpControlBtn", &ScStageA7::UpControlBtn)
+        .State("isPressingControlBtn", &ScStageA7::isPressingControlBtn)
+        .State("speedScale", &ScStageA7::speedScale)
+        .State("hasAppearedTreeBtn", &ScStageA7::hasAppearedTreeBtn)
+        .State("hasFallenCar", &ScStageA7::hasFallenCar)
+        .State("hasFallenTire0", &ScStageA7::hasFallenTire0)
+        .State("isMisstake", &ScStageA7::isMisstake)
+        .State("rigidParkingStartTime", &ScStageA7::rigidParkingStartTime);
 });
 
 namespace {
