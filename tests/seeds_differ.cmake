@@ -1,0 +1,15 @@
+# Plays one scenario under two seeds and fails unless both pass and their event lines differ:
+# a seed must vary the player, or its replays prove nothing. RUN is the command, "|"-separated.
+string(REPLACE "|" ";" run "${RUN}")
+foreach(seed 1 2)
+  execute_process(COMMAND ${run} --seed ${seed} OUTPUT_VARIABLE events${seed} ERROR_VARIABLE errors RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the run with --seed ${seed} failed:\n${errors}")
+  endif()
+endforeach()
+if(events1 STREQUAL events2)
+  message(FATAL_ERROR "--seed 1 and --seed 2 print the same event lines: the seed varies nothing")
+endif()
+string(REGEX MATCHALL "\n" lines "${events1}")
+list(LENGTH lines count)
+message(STATUS "--seed 1 and --seed 2 differ (${count} event lines)")
