@@ -295,7 +295,10 @@ struct Expander {
                     if (!row.empty() && row[0] == "do") break;
                     values.insert(values.end(), row.begin(), row.end());
                 }
-                if (body == end) throw ParseError{"the rows of this `for` end without `do`"};
+                if (body == end) {
+                    at = i;
+                    throw ParseError{"the rows of this `for` end without `do`"};
+                }
                 ++body;
             }
             at = i;
