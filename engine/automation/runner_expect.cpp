@@ -65,7 +65,9 @@ std::string Mismatch(const FieldView& view, const std::string& expected, std::op
         case FieldKind::ObjectRef:
         case FieldKind::ComponentRef:
             if (!view.object) return expected == "none" ? "" : "is empty (none)";
+            // The object by its path or name, or another target that names the same object.
             if (expected == view.object->Path() || expected == view.object->name()) return "";
+            if (TargetResolver::Resolve(expected, nullptr) == view.object) return "";
             return "is " + view.object->Path() + ", not " + Excerpt(expected);
         case FieldKind::Bool: return expected == view.text ? "" : "is " + view.text + ", not " + Excerpt(expected);
         case FieldKind::Int:
