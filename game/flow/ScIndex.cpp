@@ -21,7 +21,7 @@
 #include "game/pages/PageMistake.h"
 #include "game/pages/PageStageClear.h"
 #include "game/pages/PageTop.h"
-#include "game/pages/ScEnding.h"
+#include "game/stage/ScEnding.h"
 #include "game/pages/SNSManager.h"
 #include "game/pages/TopMenuPanel.h"
 #include "game/shell/Common.h"
