@@ -201,6 +201,7 @@ TEST_F(RunnerTest, AMoveFromASlotCarriesTheItemFromItsFirstFrame) {
 }
 
 TEST_F(RunnerTest, StageOpensThroughTheGamesOpenerAndItsProgressIsSeeded) {
+    const eng::StageOpener game = eng::ScriptRunner::stageOpener();
     int topFrames = 0;
     bool tapped = false;
     eng::ScriptRunner::SetStageOpener({
@@ -228,7 +229,7 @@ TEST_F(RunnerTest, StageOpensThroughTheGamesOpenerAndItsProgressIsSeeded) {
     Start("stage Z9\n");
     EXPECT_FALSE(runner->PrefSeeds(&error));
     EXPECT_EQ(error, "r.txt:1: stage Z9: there is no stage Z9");
-    eng::ScriptRunner::SetStageOpener({});
+    eng::ScriptRunner::SetStageOpener(game);
 }
 
 }  // namespace
