@@ -145,13 +145,30 @@ struct Walk {
                     f = view.record->FindField(sub);
                     if (!f) return Fail(view.record->name + " has no field " + Excerpt(sub));
                     view = f->view(FieldOwner{nullptr, view.recordInstance});
-                } else if (view.component && view.component->typeInfo()) {
-                    // A reference to a component leads on to that component's own fields.
-                    const TypeInfo* pointed = view.component->typeInfo();
-                    f = pointed->FindField(sub);
-                    if (!f) return Fail(pointed->name + " has no field " + Excerpt(sub));
-                    view = f->view(FieldOwner{view.component, nullptr});
-                } else if (view.kind == FieldKind::ComponentRef && !view.component) {
+                } else if (view.object) {
+                    // A reference leads on to the fields of the component it names, else to
+                    // the one component on its object that has such a field (a ball's
+                    // rectangle to the ball's own stageNum).
+                    Component* owner = view.component;
+                    f = owner && owner->typeInfo() ? owner->typeInfo()->FindField(sub) : nullptr;
+                    if (!f) {
+                        std::string found;
+                        for (auto& c : view.object->components()) {
+                            const FieldInfo* other = c->isDestroyed() || !c->typeInfo() ? nullptr : c->typeInfo()->FindField(sub);
+                            if (!other) continue;
+                            if (f) return Fail(fieldName + ": both " + found + " and " + c->typeInfo()->name + " have a field " + Excerpt(sub));
+                            f = other;
+                            owner = c.get();
+                            found = c->typeInfo()->name;
+                        }
+                    }
+                    if (!f) {
+                        const std::string what = view.component && view.component->typeInfo() ? view.component->typeInfo()->name
+                                                                                               : fieldName;
+                        return Fail(what + " has no field " + Excerpt(sub) + ", nor has any component on " + view.object->name());
+                    }
+                    view = f->view(FieldOwner{owner, nullptr});
+                } else if (view.kind == FieldKind::ComponentRef || view.kind == FieldKind::ObjectRef) {
                     return Fail(fieldName + " is empty, so it has no field " + Excerpt(sub));
                 } else {
                     return Fail(fieldName + " has no fields (it is not a record or a component)");

@@ -96,6 +96,7 @@ struct TargetsTest : ::testing::Test {
         desk->mood = Mood::Cross;
         desk->open = panels[1];
         panels[1]->isOpen = true;
+        desk->lamp->AddComponent<Panel>()->slot = 2;
     }
 
     std::string Text(const std::string& target) {
@@ -133,7 +134,9 @@ TEST_F(TargetsTest, ReferencesLeadToObjectsAndOnToTheirComponentsFields) {
                           {"Desk.panels[0]", "Root/P0"},
                           // An index may itself be a field: the game's own choice.
                           {"Desk.windows[Desk.nextWindow]", "Root/W2"},
-                          {"Desk.windows[Desk.panels[Desk.open.slot].slot]", "Root/W1"}};
+                          {"Desk.windows[Desk.panels[Desk.open.slot].slot]", "Root/W1"},
+                          // A reference to an object leads on to its components' fields.
+                          {"Desk.panels[Desk.lamp.slot]", "Root/P2"}};
     for (const Case& c : cases) {
         std::string error;
         eng::GameObject* o = eng::TargetResolver::Resolve(c.target, &error);
@@ -156,6 +159,8 @@ TEST_F(TargetsTest, WhatCannotBeReadSaysWhy) {
         {"Desk.windows[Desk.nope]", "index [Desk.nope]: target Desk.nope: Desk has no field nope"},
         {"Desk.windows[Desk.nextWindow", "unclosed ["},
         {"Desk.open.isOpen", "open is empty, so it has no field isOpen"},
+        {"Desk.panels[0].nope", "Panel has no field nope, nor has any component on P0"},
+        {"Desk.lamp.nope", "lamp has no field nope, nor has any component on Lamp"},
         {"Desk.notes[0].nope", "Note has no field nope"},
         {"Desk.speed.x", "speed has no fields"},
         {"Tally.nope", "Tally has no field nope"},
