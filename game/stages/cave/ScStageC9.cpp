@@ -26,10 +26,10 @@ ENG_REGISTER(ScStageC9, [](auto& t) {
         .Field("framingLocalFrom", &ScStageC9::framingLocalFrom)
         .Field("framingLocalTo", &ScStageC9::framingLocalTo)
         .Field("rightPosTolerance", &ScStageC9::rightPosTolerance)
-        .Field("hasTouchedJacket", &ScStageC9::hasTouchedJacket)
-        .Field("isRightPos", &ScStageC9::isRightPos)
-        .Field("hasCleared", &ScStageC9::hasCleared)
-        .Field("rightPos", &ScStageC9::rightPos);
+        .State("hasTouchedJacket", &ScStageC9::hasTouchedJacket)
+        .State("isRightPos", &ScStageC9::isRightPos)
+        .State("hasCleared", &ScStageC9::hasCleared)
+        .State("rightPos", &ScStageC9::rightPos);
 });
 
 namespace {

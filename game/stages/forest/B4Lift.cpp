@@ -15,7 +15,7 @@ ENG_REGISTER(B4Lift, [](auto& t) {
         .Required("branch", &B4Lift::branch)
         .Field("pulleys", &B4Lift::pulleys)
         .Field("liftSeconds", &B4Lift::liftSeconds)
-        .Field("hasLifted", &B4Lift::hasLifted);
+        .State("hasLifted", &B4Lift::hasLifted);
 });
 
 bool B4Lift::StoneHasLanded() const {

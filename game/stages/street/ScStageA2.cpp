@@ -45,9 +45,9 @@ ENG_REGISTER(ScStageA2, [](auto& t) {
         .Required("flowers", &ScStageA2::flowers)
         .Required("itemPot", &ScStageA2::itemPot)
         .Required("flowerCollider", &ScStageA2::flowerCollider)
-        .Field("hasBag", &ScStageA2::hasBag)
-        .Field("currentMan2Num", &ScStageA2::currentMan2Num)
-        .Field("hasCleared", &ScStageA2::hasCleared)
+        .State("hasBag", &ScStageA2::hasBag)
+        .State("currentMan2Num", &ScStageA2::currentMan2Num)
+        .State("hasCleared", &ScStageA2::hasCleared)
         .Handler("TouchMan1", &ScStageA2::TouchMan1);
 });
 
