@@ -1,6 +1,7 @@
 #include "ScStageA6.h"
 
 #include "HintMenuNote.h"
+#include "TreeShake.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
@@ -241,10 +242,7 @@ void ScStageA6::TouchOrange() {
 eng::Routine ScStageA6::DoTouchOrange() {
     stage->off_btn();
     hint->Pass(2, true);
-    for (float angle : {3.0f, -3.0f, 0.0f}) {
-        eng::TweenLocalRotation(treeBox, angle, 0.2f, eng::Ease::InOutQuad);
-        co_await eng::Wait(0.2);
-    }
+    co_await ::DoShakeTree(treeBox);
     fallTween = eng::CreateSequence();
     fallTween.Append(eng::TweenLocalPositionY(orange0, orange0_endY, 0.7f, eng::Ease::InQuad))
         .Join(eng::TweenLocalRotation(orange0, 15, 0.7f, eng::Ease::InQuad));

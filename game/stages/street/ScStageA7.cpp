@@ -1,6 +1,7 @@
 #include "ScStageA7.h"
 
 #include "HintMenuNote.h"
+#include "TreeShake.h"
 
 #include <cmath>
 
@@ -126,12 +127,7 @@ void ScStageA7::TouchTreeBtn() {
 eng::Routine ScStageA7::DoShakeTree() {
     stage->off_btn();
     hasAppearedTreeBtn = true;
-    eng::TweenLocalRotation(treeBox, 3, 0.2f, eng::Ease::InOutQuad);
-    co_await eng::Wait(0.2);
-    eng::TweenLocalRotation(treeBox, -3, 0.2f, eng::Ease::InOutQuad);
-    co_await eng::Wait(0.2);
-    eng::TweenLocalRotation(treeBox, 0, 0.2f, eng::Ease::InOutQuad);
-    co_await eng::Wait(0.2);
+    co_await ::DoShakeTree(treeBox);
     PlaySe("brush", 1);
     treeBtn->Animate(1, 0.35f, eng::Ease::InOutQuad);
     co_await eng::Wait(0.35);

@@ -1,5 +1,7 @@
 #include "ScStageA9.h"
 
+#include "TreeShake.h"
+
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/scene.h"
@@ -104,12 +106,7 @@ void ScStageA9::TouchTreeBtn() {
 eng::Routine ScStageA9::DoShakeTree(float pose) {
     stage->off_btn();
     ++treeBtnCnt;
-    eng::TweenLocalRotation(treeBox, 3, 0.2f, eng::Ease::InOutQuad);
-    co_await eng::Wait(0.2);
-    eng::TweenLocalRotation(treeBox, -3, 0.2f, eng::Ease::InOutQuad);
-    co_await eng::Wait(0.2);
-    eng::TweenLocalRotation(treeBox, 0, 0.2f, eng::Ease::InOutQuad);
-    co_await eng::Wait(0.2);
+    co_await ::DoShakeTree(treeBox);
     PlaySe("brush", 1);
     treeBtn->Animate(pose, 0.35f, eng::Ease::InOutQuad);
     co_await eng::Wait(0.35);
