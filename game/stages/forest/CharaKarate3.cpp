@@ -19,6 +19,8 @@ void CharaKarate3::Start() {
     if (m_started) return;
     m_started = true;
     startPosY = transform().localPosition().y;
+    // He blinks now and then whatever his body does: the eyes have a track of their own.
+    if (anim) anim->SetAnimation(1, "blink", true);
 }
 
 void CharaKarate3::AnimateJump(std::function<void()> hitAction) {
