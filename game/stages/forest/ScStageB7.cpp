@@ -3,6 +3,7 @@
 #include "B7WaterSpout.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -14,6 +15,11 @@
 #include "game/items/HintController.h"
 #include "game/motion/TweenAssistance.h"
 #include "game/stage/ScStage.h"
+
+namespace {
+// A tween handle as scripts read it.
+std::string RunningOrNone(const eng::Tween& tween) { return tween.IsActive() ? "running" : "none"; }
+}  // namespace
 
 ENG_REGISTER(ScStageB7, [](auto& t) {
     eng::RegisterEnum<DragType>({{"Foot", 0}, {"Body", 1}, {"Neck", 2}, {"Hat", 3}, {"None", 4}});
@@ -35,20 +41,24 @@ ENG_REGISTER(ScStageB7, [](auto& t) {
         .Field("waterMinScale", &ScStageB7::waterMinScale)
         .Field("faceHidePos", &ScStageB7::faceHidePos)
         .Field("waterSpout", &ScStageB7::waterSpout)
-        .Field("dragBeginPos", &ScStageB7::dragBeginPos)
-        .Field("tweenPos", &ScStageB7::tweenPos)
-        .Field("stretchPos", &ScStageB7::stretchPos)
-        .Field("isDragging", &ScStageB7::isDragging)
-        .Field("hasMovedDrag", &ScStageB7::hasMovedDrag)
-        .Field("isHittingPart", &ScStageB7::isHittingPart)
-        .Field("dragType", &ScStageB7::dragType)
-        .Field("isFountain", &ScStageB7::isFountain)
-        .Field("hasGetShirt", &ScStageB7::hasGetShirt)
-        .Field("hasShownFace", &ScStageB7::hasShownFace)
-        .Field("hasHitMan", &ScStageB7::hasHitMan)
-        .Field("hasDraggedExtent", &ScStageB7::hasDraggedExtent)
-        .Field("isReadyNearSE", &ScStageB7::isReadyNearSE)
-        .Field("hasCleared", &ScStageB7::hasCleared)
+        .State("dragBeginPos", &ScStageB7::dragBeginPos)
+        .State("tweenPos", &ScStageB7::tweenPos)
+        .State("stretchPos", &ScStageB7::stretchPos)
+        .State("isDragging", &ScStageB7::isDragging)
+        .State("hasMovedDrag", &ScStageB7::hasMovedDrag)
+        .State("isHittingPart", &ScStageB7::isHittingPart)
+        .State("dragType", &ScStageB7::dragType)
+        .State("tweenLine", [](ScStageB7& s) { return RunningOrNone(s.tweenLine); })
+        .State("isFountain", &ScStageB7::isFountain)
+        .State("hasGetShirt", &ScStageB7::hasGetShirt)
+        .State("hasShownFace", &ScStageB7::hasShownFace)
+        .State("hasHitMan", &ScStageB7::hasHitMan)
+        .State("hasDraggedExtent", &ScStageB7::hasDraggedExtent)
+        .State("shirtTween1", [](ScStageB7& s) { return RunningOrNone(s.shirtTween1); })
+        .State("shirtTween2", [](ScStageB7& s) { return RunningOrNone(s.shirtTween2); })
+        .State("isReadyNearSE", &ScStageB7::isReadyNearSE)
+        .State("hasCleared", &ScStageB7::hasCleared)
+        .Handler("Timeline_1", &ScStageB7::Timeline_1)
         .Handler("BeginDragArea", &ScStageB7::BeginDragArea)
         .Handler("DragArea", &ScStageB7::DragArea)
         .Handler("EndDragArea", &ScStageB7::EndDragArea)
@@ -180,6 +190,7 @@ void ScStageB7::BeginDragArea() {
     if (!e) return;
     // A join still bouncing in is done: the new drag belongs to the next part.
     FinishJoin();
+    if (dragType == DragType::None) return;  // that was the hat: the man is whole
     tweenLine.Kill();
     isDragging = true;
     hasMovedDrag = false;

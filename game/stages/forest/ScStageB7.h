@@ -72,6 +72,8 @@ public:
     void DragArea();
     void EndDragArea();
     void TouchFaceArea();
+    // The stage has no timeline step of its own: every join is the drag's.
+    void Timeline_1() {}
 
     static float GetAim(eng::Vec2 p1, eng::Vec2 p2);
     eng::Vec2 GetLocalPos(eng::Vec2 screen) const;
