@@ -63,10 +63,10 @@ def window(n, x, y):
             art("paper", 18, **INSIDE),
             obj("arwWhite", [0, 0], [sprite("arw_paper", 19, **INSIDE)], scale=100),
             obj("arwColor", [0, 0], children=[art("arw_color", 19, **INSIDE)]),
-            obj("noise", [0, 0], children=[art("paper_noise", 20, **INSIDE)])]),
-        obj("frontHand", [0, -30], children=[
+            obj("noise", [0, 0], children=[art("paper_noise", 20, material="Multiply")])]),
+        obj("frontHand", [0, -45], children=[
             art("hand", 21, **INSIDE),
-            obj("fungi", [0, 0], children=[art("fungi", 20, **INSIDE)])]),
+            obj("fungi", [0, 0], children=[art("fungi", 20, scale=130, **INSIDE)])]),
         obj("windowBox", [0, 115], [{"type": "TweenAssistance", "inactiveOnAwake": False,
                                      "autoInactiveOnComplete": False, "useScale": True,
                                      "startScale": [1, 1, 1], "endScale": [1, 0.07, 1]}],
@@ -130,7 +130,7 @@ for n, (x, y) in enumerate(WINDOWS):
     box_children.append(window(n, x, y))
 for name, sp, x in THROWN:
     box_children.append(obj(name, [x, -55], [{"type": "BoxCollider2D", "size": [118, 110], "friction": 0.6}],
-                            [art(sp, 6)]))
+                            [art(sp, 30)]))
 
 hints = [
     {"en": "Try to touch the window \nin the direction \nthe arrow (or mushroom) \nis pointing!",

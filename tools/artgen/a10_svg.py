@@ -19,10 +19,11 @@ EYE = "#3b2a33"
 DOOR, DOOR_L = "#b97a56", "#8e5a40"
 SOIL, SOIL_D, SOIL_L = "#8a5d43", "#6d4633", "#a9795a"
 # The red underlay and what it lets through: the paper's scribbles and decoys are reds that go
-# the colour of the paper under it, the true arrow is a blue that turns dark.
-CARD = "#ff2a2a"
+# the colour of the paper under it, the true arrow is a blue that turns dark. The scribbles are
+# drawn multiplied, like ink over ink, so where they cross the arrow it stays dark.
+CARD = "#ff1010"
 SCRIBBLE = ["#ff8a8a", "#ff6f7d", "#ffa3a3", "#ff7a5c", "#ff94b4"]
-TRUE_ARW, TRUE_ARW_L = "#7fa6e6", "#6f96d8"
+TRUE_ARW = "#98b2f2"
 OPEN_W, OPEN_H = 240, 230          # the window opening
 cells = []
 
@@ -149,20 +150,22 @@ part("side_line", '''<path d="M-30,-40 L-70,-40 M-24,-10 L-80,-10 M-30,20 L-66,2
 part("paper", f'''<rect x="-75" y="-50" width="150" height="100" rx="4" fill="#ffffff" stroke="#d6d0c4" stroke-width="3"/>
 <rect x="-24" y="-60" width="48" height="18" rx="3" fill="#fff3a6" opacity="0.85" transform="rotate(-4)"/>''', 170, 130, 85, 65)
 part("arw_paper", arrow(92, 20, 50, 34, "#ffffff"), 100, 56, 50, 28)
-part("arw_color", arrow(92, 20, 50, 34, TRUE_ARW, TRUE_ARW_L, 2), 100, 56, 50, 28)
+part("arw_color", arrow(92, 20, 50, 34, TRUE_ARW), 100, 56, 50, 28)
 # Red scribbles and decoy arrows over the true one: by eye a muddle, through the card all paper.
 noise = ""
-for i, (x, y, a) in enumerate([(-40, -22, 180), (38, 24, 90), (-36, 26, -45), (40, -24, 135)]):
-    noise += f'<g transform="translate({x} {y}) rotate({-a})">{arrow(54, 10, 26, 18, SCRIBBLE[i % 5])}</g>'
+# Decoy arrows in lilacs and pinks, near the true arrow's blue by eye, all but white to the card.
+DECOYS = ["#efb6f5", "#f7b0d8", "#e4bcff", "#ffb3c7"]
+for i, (x, y, a) in enumerate([(-36, -18, 180), (34, 20, 90), (-30, 22, -45), (36, -20, 135)]):
+    noise += f'<g transform="translate({x} {y}) rotate({-a})">{arrow(80, 18, 44, 30, DECOYS[i])}</g>'
 import random
 rng = random.Random(10)
-for i in range(34):
+for i in range(52):
     x, y = rng.uniform(-64, 64), rng.uniform(-40, 40)
     dx, dy = rng.uniform(-30, 30), rng.uniform(-24, 24)
     c = SCRIBBLE[i % 5]
     noise += (f'<path d="M{x - dx:.1f},{y - dy:.1f} Q{x + rng.uniform(-20, 20):.1f},{y + rng.uniform(-20, 20):.1f} '
               f'{x + dx:.1f},{y + dy:.1f}" fill="none" stroke="{c}" stroke-width="{rng.choice([5, 6, 7])}" stroke-linecap="round"/>')
-for i in range(22):
+for i in range(30):
     x, y = rng.uniform(-66, 66), rng.uniform(-42, 42)
     noise += f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{rng.uniform(4, 8):.1f}" fill="{SCRIBBLE[(i + 2) % 5]}"/>'
 part("paper_noise", noise, 170, 120, 85, 60)
