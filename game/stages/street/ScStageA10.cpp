@@ -11,7 +11,6 @@
 #include "game/items/HintController.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemObject.h"
-#include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 #include "game/stage/ScStage.h"
 
@@ -68,10 +67,6 @@ void Show(eng::Component* component, bool show) {
     if (component) component->gameObject().SetActive(show);
 }
 
-void Sound(const char* key, float volume) {
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe(key, volume);
-}
-
 }  // namespace
 
 // ---- One window ----
@@ -110,7 +105,7 @@ eng::Routine CharaAbcBrosWindow::DoOpenWindow() {
     SetRoom(true);
     isOpenWindow = true;
     windowBox->Animate(1, 0.2f, eng::Ease::OutQuad, 0, TweenFlag::All);
-    Sound("brush", 1);
+    SoundSe::Play("brush", 1);
     co_await eng::Wait(0.2);
     if (arwCount != 0) {
         if (openCompleteAction) openCompleteAction();
@@ -136,7 +131,7 @@ void CharaAbcBrosWindow::StartClosing() {
 }
 
 eng::Routine CharaAbcBrosWindow::DoCloseWindow() {
-    Sound("brush", 1);
+    SoundSe::Play("brush", 1);
     isOpenWindow = false;
     // A shut window takes no lighter: heat left behind a closed blind would count for the
     // next chase's third window.
@@ -211,7 +206,7 @@ void CharaAbcBrosWindow::HeatUpPaper(std::function<void()> completeAction) {
 
 eng::Routine CharaAbcBrosWindow::DoHeatUpPaper() {
     co_await eng::Wait(0.1);
-    Sound("setFire", 1);
+    SoundSe::Play("setFire", 1);
     firedLighter->ForceActive();
     firedLighter->Animate(0.0f, 0.0f, 0.0f, eng::Ease::Linear);
     for (int swing = 0; swing < 3; ++swing) {
@@ -371,7 +366,7 @@ eng::Routine ScStageA10::DoClear() {
         Show(thrown, true);
         eng::TweenLocalPositionX(thrown, place.x, 0.6f, eng::Ease::Linear);
         eng::TweenLocalPositionY(thrown, place.y, 0.6f, eng::Ease::InQuad).OnComplete([] {
-            Sound("pombo_hit_soft", 0.6f);
+            SoundSe::Play("pombo_hit_soft", 0.6f);
         });
         co_await eng::Wait(0.06);
     }
