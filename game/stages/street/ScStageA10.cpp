@@ -34,12 +34,17 @@ ENG_REGISTER(CharaAbcBrosWindow, [](auto& t) {
         .Required("markCross", &CharaAbcBrosWindow::markCross)
         .Required("firedLighter", &CharaAbcBrosWindow::firedLighter)
         .Required("heatArea", &CharaAbcBrosWindow::heatArea)
-        .Field("charaN", &CharaAbcBrosWindow::charaN)
-        .Field("arwCount", &CharaAbcBrosWindow::arwCount)
-        .Field("nextWindowNum", &CharaAbcBrosWindow::nextWindowNum)
-        .Field("isOpenWindow", &CharaAbcBrosWindow::isOpenWindow)
-        .Field("blackClr", &CharaAbcBrosWindow::blackClr)
-        .Field("whiteClr", &CharaAbcBrosWindow::whiteClr);
+        .State("charaN", &CharaAbcBrosWindow::charaN)
+        .State("arwCount", &CharaAbcBrosWindow::arwCount)
+        .State("nextWindowNum", &CharaAbcBrosWindow::nextWindowNum)
+        .State("isOpenWindow", &CharaAbcBrosWindow::isOpenWindow)
+        .State("crOpenWindow", &CharaAbcBrosWindow::crOpenWindow)
+        .State("crCloseWindow", &CharaAbcBrosWindow::crCloseWindow)
+        .State("openCompleteAction", &CharaAbcBrosWindow::openCompleteAction)
+        .State("heatCompleteAction", &CharaAbcBrosWindow::heatCompleteAction)
+        .State("bellCompleteAction", &CharaAbcBrosWindow::bellCompleteAction)
+        .State("blackClr", &CharaAbcBrosWindow::blackClr)
+        .State("whiteClr", &CharaAbcBrosWindow::whiteClr);
 });
 
 ENG_REGISTER(ScStageA10, [](auto& t) {
@@ -47,12 +52,12 @@ ENG_REGISTER(ScStageA10, [](auto& t) {
         .Required("wins", &ScStageA10::wins)
         .Required("throwObj", &ScStageA10::throwObj)
         .Required("bellLine", &ScStageA10::bellLine)
-        .Field("currentArwCount", &ScStageA10::currentArwCount)
-        .Field("currentOpenWindow", &ScStageA10::currentOpenWindow)
-        .Field("nextWindow", &ScStageA10::nextWindow)
-        .Field("hasDroppedLighter", &ScStageA10::hasDroppedLighter)
-        .Field("hasShownArwOnScreen", &ScStageA10::hasShownArwOnScreen)
-        .Field("hasCleared", &ScStageA10::hasCleared)
+        .State("currentArwCount", &ScStageA10::currentArwCount)
+        .State("currentOpenWindow", &ScStageA10::currentOpenWindow)
+        .State("nextWindow", &ScStageA10::nextWindow)
+        .State("hasDroppedLighter", &ScStageA10::hasDroppedLighter)
+        .State("hasShownArwOnScreen", &ScStageA10::hasShownArwOnScreen)
+        .State("hasCleared", &ScStageA10::hasCleared)
         .Handler("TouchWin", &ScStageA10::TouchWin)
         .Handler("TouchBell", &ScStageA10::TouchBell);
 });
