@@ -174,11 +174,11 @@ part("hand", f'''<path d="M44,96 C40,60 22,30 4,10" fill="none" stroke="{SHIRT_L
 <path d="M44,96 C40,60 22,30 4,10" fill="none" stroke="{SHIRT}" stroke-width="22" stroke-linecap="round"/>
 <circle cx="0" cy="0" r="17" fill="{SKIN}" stroke="{SKIN_L}" stroke-width="4"/>
 <path d="M-8,-6 L8,-6 M-8,2 L8,2" stroke="{SKIN_L}" stroke-width="3" stroke-linecap="round"/>''', 90, 140, 30, 30)
-part("fungi", f'''<rect x="4" y="-4" width="48" height="8" rx="4" fill="#c9a27a" stroke="#8e6a48" stroke-width="3"/>
-<path d="M50,-26 C70,-26 82,-12 82,0 C82,12 70,26 50,26 C46,26 46,-26 50,-26 Z" fill="#ff6b6b" stroke="#c94545" stroke-width="4" stroke-linejoin="round"/>
-<rect x="40" y="-10" width="14" height="20" rx="5" fill="#fff6e6" stroke="#c9a98a" stroke-width="3"/>
-<circle cx="64" cy="-10" r="5" fill="#ffffff"/><circle cx="70" cy="8" r="4" fill="#ffffff"/><circle cx="60" cy="12" r="3" fill="#ffffff"/>''',
-     100, 60, 10, 30)
+part("fungi", f'''<rect x="4" y="-5" width="42" height="10" rx="5" fill="#c9a27a" stroke="#8e6a48" stroke-width="3"/>
+<path d="M46,-30 C68,-30 80,-14 80,0 C80,14 68,30 46,30 C41,30 41,-30 46,-30 Z" fill="#ff6b6b" stroke="#c94545" stroke-width="4" stroke-linejoin="round"/>
+<rect x="36" y="-11" width="14" height="22" rx="5" fill="#fff6e6" stroke="#c9a98a" stroke-width="3"/>
+<circle cx="62" cy="-12" r="6" fill="#ffffff"/><circle cx="68" cy="9" r="5" fill="#ffffff"/><circle cx="56" cy="14" r="3.5" fill="#ffffff"/>''',
+     100, 70, 10, 35)
 
 # The blind: origin at the top of the opening, hanging down over it; rolled up, it is squashed.
 BLINDS = [("#ffe08a", "#d9b24a"), ("#a8d8ff", "#6aa6d8"), ("#ffb8c8", "#d97f96"), ("#b8ecc4", "#6fbf84")]
