@@ -242,8 +242,10 @@ void CharaAbcBrosWindow::RingBell(std::function<void()> completeAction) {
 }
 
 eng::Routine CharaAbcBrosWindow::DoRingBell() {
-    // He goes to answer the door phone, and what stood behind him shows.
+    // He goes to answer the door phone, and what stood behind him shows. His pointing hand
+    // goes with him; the paper on the glass stays.
     Show(frontBody, false);
+    Show(frontHand, false);
     Show(sideLine, true);
     eng::GameObject& side = sideBody->gameObject();
     side.transform().SetLocalPosition(sideBody->GetPositionLeap(0));
