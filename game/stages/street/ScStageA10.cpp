@@ -280,7 +280,8 @@ void ScStageA10::OnBtn() {
 
 void ScStageA10::Timeline_1() {
     for (int n = 0; n < int(wins.size()); ++n)
-        item->AddAction(wins[size_t(n)]->heatArea, ItemType::Fire, [this, n] { DropLighter(n); }, {}, false);
+        if (ValidWindow(n))
+            item->AddAction(wins[size_t(n)]->heatArea, ItemType::Fire, [this, n] { DropLighter(n); }, {}, false);
 }
 
 void ScStageA10::TouchWin(int winN) {
