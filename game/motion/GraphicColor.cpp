@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_mesh.h"
+#include "engine/ui/graphic.h"
 
 namespace Varnel::TweenAssistance {
 
@@ -16,6 +19,14 @@ bool GraphicColor::Add(Access access) {
     Accesses().push_back(std::move(access));
     return true;
 }
+
+namespace {
+
+// The engine's own drawing types: sprites, world texts, and UI images and texts (Graphic).
+const bool kEngineColors = GraphicColor::Register(&eng::SpriteRenderer::color) &&
+                           GraphicColor::Register(&eng::TextMesh::color) && GraphicColor::Register(&eng::Graphic::color);
+
+}  // namespace
 
 GraphicColor GraphicColor::On(eng::GameObject& object) {
     for (auto& c : object.components()) {

@@ -14,6 +14,10 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_loader.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_mesh.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_text.h"
 #include "game/motion/GraphicColor.h"
 
 namespace {
@@ -359,6 +363,37 @@ TEST_F(TweenAssistanceTest, AlphaChannelFadesOpacityAndKeepsTheGraphicsColour) {
     EXPECT_FLOAT_EQ(tint->color.r, 0.9f);
     Frames(5);
     EXPECT_EQ(tint->color, Color(0.9f, 0.4f, 0.6f, 0.8f));
+}
+
+TEST_F(TweenAssistanceTest, EngineDrawingTypesFadeWithoutRegisteringThemselves) {
+    // Each kind of thing the engine draws with a colour: the assistant finds it on its object.
+    struct Case {
+        const char* name;
+        eng::Component* (*add)(eng::GameObject&);
+        Color (*color)(eng::Component&);
+    };
+    const Case cases[] = {
+        {"sprite", [](eng::GameObject& o) -> eng::Component* { return o.AddComponent<eng::SpriteRenderer>(); },
+         [](eng::Component& c) { return static_cast<eng::SpriteRenderer&>(c).color; }},
+        {"world text", [](eng::GameObject& o) -> eng::Component* { return o.AddComponent<eng::TextMesh>(); },
+         [](eng::Component& c) { return static_cast<eng::TextMesh&>(c).color; }},
+        {"image", [](eng::GameObject& o) -> eng::Component* { return o.AddComponent<eng::Image>(); },
+         [](eng::Component& c) { return static_cast<eng::Image&>(c).color; }},
+        {"ui text", [](eng::GameObject& o) -> eng::Component* { return o.AddComponent<eng::Text>(); },
+         [](eng::Component& c) { return static_cast<eng::Text&>(c).color; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TweenAssistance* ta = MakeProp(c.name);
+        eng::Component* graphic = c.add(ta->gameObject());
+        ta->useColor = ColorType::Alpha;
+        ta->startAlpha = 1;
+        ta->endAlpha = 0.25f;
+        ta->Animate(0, 1, 0.1f, Ease::Linear);
+        Frames(8);
+        EXPECT_NEAR(c.color(*graphic).a, 0.25f, 1e-3f);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(TweenAssistanceTest, ColorChannelBlendsTheWholeColourOfTheConfiguredGraphic) {
