@@ -1,6 +1,7 @@
 #include "log.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "runtime.h"
@@ -8,9 +9,13 @@
 namespace eng {
 
 namespace {
-bool g_quiet = false;
+Log::Verbosity g_verbosity = Log::Verbosity::Verbose;
 bool g_printEvents = false;
 std::function<void(const std::string&)> g_errorListener;
+int g_errorCount = 0;
+std::string g_lastError;
+bool g_holdErrors = false;
+std::vector<std::string> g_heldErrors;
 std::vector<std::pair<int, Events::Listener>>& Listeners() {
     static std::vector<std::pair<int, Events::Listener>> listeners;
     return listeners;
@@ -23,15 +28,73 @@ double Now() {
 }
 }  // namespace
 
-void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+int Log::errorCount() { return g_errorCount; }
+
+const std::string& Log::lastError() { return g_lastError; }
+
+void Log::HoldErrors() { g_holdErrors = true; }
+
+std::vector<std::string> Log::ReleaseErrors() {
+    g_holdErrors = false;
+    return std::exchange(g_heldErrors, {});
+}
+
+void Log::SetVerbosity(Verbosity verbosity) { g_verbosity = verbosity; }
+
+void Log::SetQuiet(bool quiet) { g_verbosity = quiet ? Verbosity::Quiet : Verbosity::Verbose; }
 
 void Log::SetErrorListener(std::function<void(const std::string&)> listener) { g_errorListener = std::move(listener); }
 
 void Log::Write(Level level, std::string_view text) {
-    if (level == Level::Error && g_errorListener) g_errorListener(std::string(text));
-    if (g_quiet && level != Level::Error) return;
+    if (level == Level::Error) {
+        ++g_errorCount;
+        g_lastError = std::string(text);
+        if (g_errorListener) g_errorListener(g_lastError);
+        if (g_holdErrors) {
+            g_heldErrors.push_back(g_lastError);
+            return;
+        }
+    }
+    if (level == Level::Info && g_verbosity != Verbosity::Verbose) return;
+    if (level == Level::Warn && g_verbosity == Verbosity::Quiet) return;
     const char* tag = level == Level::Info ? "info" : level == Level::Warn ? "warning" : "error";
     std::fprintf(stderr, "[%8.3f] %s: %.*s\n", Now(), tag, int(text.size()), text.data());
+}
+
+namespace {
+// Length of the UTF-8 sequence starting at text[i] when it is well formed and printable, else 0.
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char c = byte(i);
+    if (c >= 0x20 && c < 0x7f) return 1;
+    std::size_t length = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(i + k) & 0xc0) != 0x80) return 0;
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    if ((c == 0xe0 && byte(i + 1) < 0xa0) || (c == 0xed && byte(i + 1) >= 0xa0) || (c == 0xf0 && byte(i + 1) < 0x90) ||
+        (c == 0xf4 && byte(i + 1) >= 0x90))
+        return 0;
+    return length;
+}
+}  // namespace
+
+std::string Printable(std::string_view text, std::size_t maxBytes) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size() && out.size() < maxBytes) {
+        if (std::size_t n = Utf8Length(text, i)) {
+            out.append(text.substr(i, n));
+            i += n;
+            continue;
+        }
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(text[i]));
+        out += hex;
+        ++i;
+    }
+    if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 void Events::Emit(const std::string& line) {

@@ -1,6 +1,10 @@
 #include "window.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "../core/log.h"
 #include "../render/render_hooks.h"
@@ -18,10 +22,24 @@ bool StartVideo(const char* driver, std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
 }
+
+// A saved place is used only if the window's top-left corner lands on a display now there
+// (a second monitor may have gone since).
+bool OnSomeDisplay(int x, int y) {
+    if (x == int(SDL_WINDOWPOS_CENTERED) || y == int(SDL_WINDOWPOS_CENTERED)) return false;
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(d, &bounds) != 0 && SDL_GetDisplayBounds(d, &bounds) != 0) continue;
+        if (x >= bounds.x && y >= bounds.y && x < bounds.x + bounds.w - 40 && y < bounds.y + bounds.h - 40) return true;
+    }
+    return false;
+}
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    // The program handles SIGINT and SIGTERM itself, in every mode.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::string why;
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     bool started = false;
@@ -38,6 +56,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     int w = options.width, h = options.height;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     if (options.headless) {
         flags |= SDL_WINDOW_HIDDEN;
         if (!options.exactSize) {
@@ -47,24 +66,84 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     } else {
         flags |= SDL_WINDOW_RESIZABLE;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        w = std::max(w, kMinWidth);
+        h = std::max(h, kMinHeight);
+        if (OnSomeDisplay(options.x, options.y)) {
+            x = options.x;
+            y = options.y;
+        }
     }
-    SDL_Window* window = SDL_CreateWindow("Rollwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    SDL_Window* window = SDL_CreateWindow("Rollwick", x, y, w, h, flags);
     if (!window) {
         if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    if (!options.headless) SDL_SetWindowMinimumSize(window, 180, 320);
+    if (!options.headless) SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
     const char* driver = SDL_GetCurrentVideoDriver();
     auto out = std::unique_ptr<Window>(new Window(window, driver ? driver : "?", options.headless));
+    out->m_windowed = {x, y, w, h, options.fullscreen};
+    if (!options.fullscreen) out->RememberPlacement();
+    out->m_windowed.fullscreen = options.fullscreen;
     out->UpdateScreen();
     return out;
+}
+
+Window::Window(SDL_Window* window, std::string driver, bool headless)
+    : m_window(window), m_driver(std::move(driver)), m_headless(headless) {
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    m_visible = !headless && !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 }
 
 Window::~Window() {
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+bool Window::SetIcon(const std::string& pngFile, std::string* error) {
+    SDL_Surface* icon = IMG_Load(pngFile.c_str());
+    if (!icon) {
+        if (error) *error = pngFile + ": cannot read the window icon (" + IMG_GetError() + ")";
+        return false;
+    }
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (m_headless || fullscreen == this->fullscreen()) return;
+    if (fullscreen) RememberPlacement();
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warn("Cannot ", fullscreen ? "enter" : "leave", " full screen: ", SDL_GetError());
+        return;
+    }
+    m_windowed.fullscreen = fullscreen;
+    m_placementChanged = true;
+    m_exposed = true;
+}
+
+WindowPlacement Window::placement() const { return m_windowed; }
+
+void Window::RememberPlacement() {
+    if (m_headless || fullscreen()) return;
+    const Uint32 flags = SDL_GetWindowFlags(m_window);
+    // A maximised or minimised window keeps the size it will come back to.
+    if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    WindowPlacement now = m_windowed;
+    SDL_GetWindowPosition(m_window, &now.x, &now.y);
+    SDL_GetWindowSize(m_window, &now.width, &now.height);
+    if (now.x != m_windowed.x || now.y != m_windowed.y || now.width != m_windowed.width ||
+        now.height != m_windowed.height)
+        m_placementChanged = true;
+    m_windowed = now;
+}
+
+bool Window::TakeExposed() { return std::exchange(m_exposed, false); }
+
+bool Window::TakePlacementChanged() { return std::exchange(m_placementChanged, false); }
 
 void Window::UpdateScreen(SDL_Renderer* renderer) {
     int points = 0, pointsH = 0, pixels = 0, pixelsH = 0;
@@ -78,20 +157,59 @@ void Window::UpdateScreen(SDL_Renderer* renderer) {
     // SDL 2 tells nothing of notches: the whole surface is safe.
     Screen::SetSafeArea({0, 0, float(pixels), float(pixelsH)});
     RenderHooks::RefreshLayout();
+    m_exposed = true;
 }
 
 bool Window::HandleEvent(const SDL_Event& event, SDL_Renderer* renderer) {
+    if (event.type == SDL_KEYDOWN && !m_headless && event.key.windowID == SDL_GetWindowID(m_window)) {
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+            if (!event.key.repeat) SetFullscreen(!fullscreen());
+            return true;
+        }
+        // Out of full screen first; only then is Escape the back key.
+        if (key == SDLK_ESCAPE && fullscreen()) {
+            if (!event.key.repeat) SetFullscreen(false);
+            return true;
+        }
+        return false;
+    }
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(m_window)) return false;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             UpdateScreen(renderer);
+            RememberPlacement();
+            m_exposed = true;
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            RememberPlacement();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            m_visible = !m_headless;
+            m_exposed = true;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            m_visible = false;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            m_exposed = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            m_focused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            m_focused = false;
             break;
         default:
             break;
     }
-    return true;
+    return false;
 }
 
 }  // namespace eng
