@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     rollwick::Options options;
     std::string error;
     if (!rollwick::ParseOptions(argc, argv, options, &error)) {
-        std::fprintf(stderr, "rollwick: %s\nTry rollwick --help.\n", error.c_str());
+        std::fprintf(stderr, "rollwick: %s (rollwick --help lists the options)\n", error.c_str());
         return 2;
     }
     if (options.help) {
