@@ -172,6 +172,11 @@ int main(int argc, char** argv) {
     PhysicsWorld physics(runtime);
     physics.SetDebugDraw(options.debugPhysics);
     runtime.assetRoots = AssetRoots(options);
+    {
+        std::string folders;
+        for (const std::string& root : runtime.assetRoots) folders += (folders.empty() ? "" : ", ") + root;
+        Log::Info("Asset folders: ", folders);
+    }
     Random::Seed(options.seed);
     Events::SetPrinting(options.headless);
 

@@ -1,10 +1,11 @@
 // What the game costs while the player does nothing: frames presented and CPU time over
-// 20 s of the top page at rest, of the window minimised, and of the window behind another
-// one. It runs the real program in a real X window (Xvfb with the openbox window manager,
+// 20 s of the top page at rest, of the window minimised, of the window behind another one,
+// and of a page that keeps moving (a first launch) in front and behind. It runs the real program in a real X window (Xvfb with the openbox window manager,
 // as the window test does); ROLLWICK_BENCH_GAME names another build of the game to compare.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,10 +85,33 @@ double CpuSeconds(pid_t pid) {
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 struct Figures {
-    double frames = 0, cpuPercent = 0;
+    double frames = 0, cpuPercent = 0, peakMb = 0;
 };
 
-enum class State { Rest, Minimised, Unfocused };
+// The high-water mark of the process's resident memory, in MB.
+double PeakMb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+// Headless, drawing every frame as benchmarks and CI do: peak memory over 20 s of game time.
+double HeadlessPeakMb(const std::string& game, const fs::path& work, const char* videoDriver) {
+    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy"};
+    if (videoDriver) env.push_back(std::string("SDL_VIDEODRIVER=") + videoDriver);
+    pid_t pid = Spawn({game, "--headless", "--quiet", "--draw-every-frame", "--run-seconds", "20", "--data-dir",
+                       (work / "data").string()},
+                      env);
+    if (!pid) return 0;
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
+    return double(usage.ru_maxrss) / 1024;
+}
+
+enum class State { Rest, Minimised, Unfocused, Moving, MovingUnfocused };
 
 // One run of the game in the X display: settle on the top page, put the window in the
 // state, then count.
@@ -97,7 +121,11 @@ bool Measure(const std::string& game, const std::string& display, const fs::path
     const std::vector<std::string> env = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
                                           std::string("LD_PRELOAD=") + ROLLWICK_PRESENT_COUNTER_LIB,
                                           "ROLLWICK_PRESENT_COUNTER=" + counterFile.string()};
-    pid_t gamePid = Spawn({game, "--data-dir", (work / "data").string()}, env);
+    // The moving cases are a first launch: its top page keeps pointing at the first ball.
+    const bool moving = state == State::Moving || state == State::MovingUnfocused;
+    std::error_code ec;
+    fs::remove_all(work / "first-launch", ec);
+    pid_t gamePid = Spawn({game, "--data-dir", (work / (moving ? "first-launch" : "data")).string()}, env);
     if (!gamePid) return false;
     const std::string window =
         Output("DISPLAY=" + display + " timeout 20 xdotool search --sync --onlyvisible --name '^Rollwick$' | head -1");
@@ -108,7 +136,7 @@ bool Measure(const std::string& game, const std::string& display, const fs::path
     }
     Sleep(4);  // the top page's opening moves
     if (state == State::Minimised) Output("DISPLAY=" + display + " xdotool windowminimize " + window);
-    if (state == State::Unfocused) {
+    if (state == State::Unfocused || state == State::MovingUnfocused) {
         other = Spawn({"xmessage", "-geometry", "200x100+700+50", "another window"}, {"DISPLAY=" + display});
         Output("DISPLAY=" + display + " timeout 10 xdotool search --sync --name '^xmessage$' windowactivate --sync");
     }
@@ -128,6 +156,7 @@ bool Measure(const std::string& game, const std::string& display, const fs::path
     const double wall = (bench::NowMs() - wallBefore) / 1000;
     out.frames = double(presents() - framesBefore);
     out.cpuPercent = (CpuSeconds(gamePid) - cpuBefore) / wall * 100;
+    out.peakMb = PeakMb(gamePid);
     Stop(other);
     Stop(gamePid);
     return true;
@@ -160,7 +189,11 @@ int RunIdleBench() {
     const struct {
         State state;
         const char* name;
-    } states[] = {{State::Rest, "top page at rest"}, {State::Minimised, "minimised"}, {State::Unfocused, "unfocused"}};
+    } states[] = {{State::Rest, "top page at rest"},
+                  {State::Minimised, "minimised"},
+                  {State::Unfocused, "unfocused"},
+                  {State::Moving, "page moving"},
+                  {State::MovingUnfocused, "moving, unfocused"}};
     int status = 0;
     for (const auto& s : states) {
         Figures f;
@@ -169,9 +202,13 @@ int RunIdleBench() {
             status = 1;
             continue;
         }
-        std::printf("  %-17s %5.0f frames drawn (%.1f a second), %5.1f %% of a core\n", s.name, f.frames,
-                    f.frames / kSeconds, f.cpuPercent);
+        std::printf("  %-17s %5.0f frames drawn (%.1f a second), %5.1f %% of a core, peak memory %.0f MB\n", s.name,
+                    f.frames, f.frames / kSeconds, f.cpuPercent, f.peakMb);
+        std::fflush(stdout);
     }
+    std::printf("  headless --draw-every-frame, 20 s of game time: peak memory %.0f MB on GL (offscreen), %.0f MB on "
+                "the software renderer\n",
+                HeadlessPeakMb(game, work, nullptr), HeadlessPeakMb(game, work, "dummy"));
     Stop(wm);
     Stop(xvfb);
     fs::remove_all(work, ec);

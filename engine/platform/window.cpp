@@ -64,7 +64,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
             h = kHeadlessHeight;
         }
     } else {
-        flags |= SDL_WINDOW_RESIZABLE;
+        // Shown once the size limits are set: a window manager reads them when it maps it.
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         w = std::max(w, kMinWidth);
         h = std::max(h, kMinHeight);
@@ -79,10 +80,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    if (!options.headless) SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
+    if (!options.headless) {
+        SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
+        SDL_ShowWindow(window);
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
     auto out = std::unique_ptr<Window>(new Window(window, driver ? driver : "?", options.headless));
     out->m_windowed = {x, y, w, h, options.fullscreen};
+    if (!options.headless && x != int(SDL_WINDOWPOS_CENTERED) && !options.fullscreen) out->m_pendingPlace = {x, y};
     if (!options.fullscreen) out->RememberPlacement();
     out->m_windowed.fullscreen = options.fullscreen;
     out->UpdateScreen();
@@ -123,6 +128,7 @@ void Window::SetFullscreen(bool fullscreen) {
     m_windowed.fullscreen = fullscreen;
     m_placementChanged = true;
     m_exposed = true;
+    Log::Info(fullscreen ? "Full screen" : "Out of full screen");
 }
 
 WindowPlacement Window::placement() const { return m_windowed; }
@@ -176,10 +182,23 @@ bool Window::HandleEvent(const SDL_Event& event, SDL_Renderer* renderer) {
         return false;
     }
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(m_window)) return false;
+    // The kept place is where the game's own area was. A window manager puts its frame
+    // there instead; once SDL knows the frame, the window moves to the place itself.
+    int top = 0, left = 0;
+    if (m_pendingPlace && SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr) == 0 && (top || left)) {
+        SDL_SetWindowPosition(m_window, m_pendingPlace->x, m_pendingPlace->y);
+        m_pendingPlace.reset();
+    }
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            // Not every window manager holds to the minimum size the window asks for.
+            if (!fullscreen()) {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(m_window, &w, &h);
+                if (w < kMinWidth || h < kMinHeight) SDL_SetWindowSize(m_window, std::max(w, kMinWidth), std::max(h, kMinHeight));
+            }
             UpdateScreen(renderer);
             RememberPlacement();
             m_exposed = true;
@@ -190,20 +209,24 @@ bool Window::HandleEvent(const SDL_Event& event, SDL_Renderer* renderer) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            if (!m_visible && !m_headless) Log::Info("Window shown: drawing again");
             m_visible = !m_headless;
             m_exposed = true;
             break;
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
+            if (m_visible) Log::Info("Window hidden: nothing is drawn until it shows again");
             m_visible = false;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             m_exposed = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!m_focused) Log::Info("Window focused: full frame rate");
             m_focused = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (m_focused) Log::Info("Window unfocused: a low frame rate");
             m_focused = false;
             break;
         default:

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -82,6 +83,7 @@ private:
     bool m_exposed = true;
     bool m_placementChanged = false;
     WindowPlacement m_windowed;
+    std::optional<SDL_Point> m_pendingPlace;
 };
 
 }  // namespace eng
