@@ -65,6 +65,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         }
     } else {
         // Shown once the size limits are set: a window manager reads them when it maps it.
+        // An OpenGL window from the start: SDL would otherwise make the window again for the
+        // renderer, and the new one would have lost its size limits.
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         w = std::max(w, kMinWidth);
@@ -75,6 +77,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         }
     }
     SDL_Window* window = SDL_CreateWindow("Rollwick", x, y, w, h, flags);
+    // A display without OpenGL still gets a window, for the software renderer.
+    if (!window && (flags & SDL_WINDOW_OPENGL)) window = SDL_CreateWindow("Rollwick", x, y, w, h, flags & ~SDL_WINDOW_OPENGL);
     if (!window) {
         if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
