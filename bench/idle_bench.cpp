@@ -25,7 +25,7 @@ namespace {
 
 constexpr double kSeconds = 20;
 
-pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
+pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& env = {}, int fd3 = -1) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -38,6 +38,7 @@ pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& env =
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    if (fd3 >= 0) posix_spawn_file_actions_adddup2(&quiet, fd3, 3);
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data()) != 0) pid = 0;
     posix_spawn_file_actions_destroy(&quiet);
@@ -180,9 +181,21 @@ int RunIdleBench() {
                            (work / "seed.txt").string() + "' --fresh-data-dir '" + (work / "data").string() + "' >/dev/null";
         if (std::system(seed.c_str()) != 0) std::printf("idle: could not seed the data folder\n");
     }
-    const std::string display = ":" + std::to_string(80 + getpid() % 100);
-    pid_t xvfb = Spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    Sleep(1);
+    // A display number nobody uses: Xvfb picks it and writes it down.
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return 1;
+    pid_t xvfb = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, pipeFds[1]);
+    close(pipeFds[1]);
+    std::string number;
+    char c = 0;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(pipeFds[0]);
+    if (number.empty()) {
+        std::printf("idle: Xvfb did not start\n");
+        Stop(xvfb);
+        return 1;
+    }
+    const std::string display = ":" + number;
     pid_t wm = Spawn({"openbox"}, {"DISPLAY=" + display});
     Sleep(1);
     std::printf("idle: %s in a 540 x 960 window under Xvfb, %.0f s each\n", game.c_str(), kSeconds);

@@ -19,10 +19,11 @@ void SdlRenderContext::BeginPass(const Affine2& passToPixels, float unitScale) {
 void SdlRenderContext::BeginSignature() {
     m_signing = true;
     m_signature = 0xcbf29ce484222325ull;
-    Mix(s_textureEpoch);
 }
 
 std::uint64_t SdlRenderContext::EndSignature() {
+    // Last, so a texture the pass itself made (a page loaded on first use) counts now.
+    Mix(s_textureEpoch);
     m_signing = false;
     return m_signature;
 }
