@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/audio/audio.h"
+#include "engine/automation/excerpt.h"
 #include "engine/automation/runner.h"
 #include "engine/automation/targets.h"
 #include "engine/core/log.h"
@@ -89,11 +90,11 @@ bool CheckPaths(const rollwick::Options& options, std::string* error) {
     std::error_code ec;
     for (const std::string& dir : options.assetDirs)
         if (!fs::is_directory(dir, ec)) {
-            *error = "--asset-dir " + eng::Printable(dir) + ": " + (fs::exists(dir, ec) ? "not a folder" : "no such folder");
+            *error = "--asset-dir " + eng::Excerpt(dir) + ": " + (fs::exists(dir, ec) ? "not a folder" : "no such folder");
             return false;
         }
     if (!options.script.empty() && fs::is_directory(options.script, ec)) {
-        *error = eng::Printable(options.script) + ": a folder, not a script";
+        *error = eng::Excerpt(options.script) + ": a folder, not a script";
         return false;
     }
     return true;
@@ -120,7 +121,7 @@ bool CheckStartScene(const std::string& name, std::string* error) {
 }
 
 // Failure messages can echo a whole script line or target: one printable line of it.
-std::string OneLine(const std::string& message) { return eng::Printable(message, 400); }
+std::string OneLine(const std::string& message) { return eng::Excerpt(message, 400); }
 
 }  // namespace
 
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
         std::stringstream text;
         if (in) text << in.rdbuf();
         if (!in || in.bad()) {
-            std::fprintf(stderr, "rollwick: %s: cannot read the script\n", eng::Printable(options.script).c_str());
+            std::fprintf(stderr, "rollwick: %s: cannot read the script\n", eng::Excerpt(options.script).c_str());
             return 1;
         }
         script = ParseScript(text.str(), options.script, &error);

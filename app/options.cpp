@@ -90,7 +90,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string* error) {
                 ok = ew == std::errc() && pw == v.data() + x && eh == std::errc() && ph == v.data() + v.size();
             }
             if (!ok || w < 180 || h < 320 || w > 8192 || h > 8192)
-                return fail("--window needs WIDTHxHEIGHT in pixels, 180x320 to 8192x8192, got \"" + eng::Printable(v) + "\"");
+                return fail("--window needs WIDTHxHEIGHT in pixels, 180x320 to 8192x8192, got \"" + eng::Excerpt(v) + "\"");
             out.windowWidth = w;
             out.windowHeight = h;
         } else if (arg == "--run-seconds") {
@@ -105,7 +105,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string* error) {
             while (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) out.formatScenes.push_back(argv[++i]);
             if (out.formatScenes.empty()) return fail(arg + " needs one or more scene files or folders");
         } else {
-            return fail("unknown option \"" + eng::Printable(arg) + "\"");
+            return fail("unknown option \"" + eng::Excerpt(arg) + "\"");
         }
     }
     return true;

@@ -61,42 +61,6 @@ void Log::Write(Level level, std::string_view text) {
     std::fprintf(stderr, "[%8.3f] %s: %.*s\n", Now(), tag, int(text.size()), text.data());
 }
 
-namespace {
-// Length of the UTF-8 sequence starting at text[i] when it is well formed and printable, else 0.
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char c = byte(i);
-    if (c >= 0x20 && c < 0x7f) return 1;
-    std::size_t length = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((byte(i + k) & 0xc0) != 0x80) return 0;
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    if ((c == 0xe0 && byte(i + 1) < 0xa0) || (c == 0xed && byte(i + 1) >= 0xa0) || (c == 0xf0 && byte(i + 1) < 0x90) ||
-        (c == 0xf4 && byte(i + 1) >= 0x90))
-        return 0;
-    return length;
-}
-}  // namespace
-
-std::string Printable(std::string_view text, std::size_t maxBytes) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size() && out.size() < maxBytes) {
-        if (std::size_t n = Utf8Length(text, i)) {
-            out.append(text.substr(i, n));
-            i += n;
-            continue;
-        }
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(text[i]));
-        out += hex;
-        ++i;
-    }
-    if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
-    return out;
-}
-
 void Events::Emit(const std::string& line) {
     double t = Now();
     if (g_printEvents) {

@@ -43,10 +43,6 @@ public:
     }
 };
 
-/// Input echoed in a message, made safe to print: bytes outside printable ASCII and
-/// well-formed UTF-8 become \xNN, and past `maxBytes` it is cut, saying how long it was.
-std::string Printable(std::string_view text, std::size_t maxBytes = 120);
-
 /// The automation event stream: one line per thing that happened ("page StageClear",
 /// "sound touch", "scene-loaded StageA7"). Printed on stdout as "t=12.34 <line>" when enabled.
 class Events {

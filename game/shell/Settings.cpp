@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/automation/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/services.h"
@@ -32,7 +33,7 @@ bool CheckAddress(const nlohmann::json& value, const std::string& where, const f
     std::string reason;
     if (IsWebAddress(out)) {
         if (eng::IsOpenableURL(out, &reason) && out.rfind("file:", 0) != 0) return true;
-        *why = where + ": \"" + eng::Printable(out) + "\" is not a web address (" + (reason.empty() ? "not http or https" : reason) + ")";
+        *why = where + ": \"" + eng::Excerpt(out) + "\" is not a web address (" + (reason.empty() ? "not http or https" : reason) + ")";
         return false;
     }
     const fs::path page(out);
@@ -40,7 +41,7 @@ bool CheckAddress(const nlohmann::json& value, const std::string& where, const f
     for (const fs::path& part : page) inside = inside && part != "..";
     std::error_code ec;
     if (!inside || !fs::is_regular_file(folder / page, ec)) {
-        *why = where + ": \"" + eng::Printable(out) + "\" is neither a web address nor a page of the assets";
+        *why = where + ": \"" + eng::Excerpt(out) + "\" is neither a web address nor a page of the assets";
         return false;
     }
     return true;

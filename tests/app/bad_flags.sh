@@ -43,7 +43,7 @@ check "asset folder missing" 2 "--asset-dir $work/missing: no such folder" --ass
 check "asset folder is a file" 2 "--asset-dir $work/long_target: not a folder" --asset-dir "$work/long_target" --run-seconds 1
 check "empty data folder name" 2 "--data-dir needs a folder, got an empty name" --data-dir "" --run-seconds 1
 check "empty scene name" 2 "--scene needs a scene name" --scene "" --run-seconds 1
-check "10 MB target" 1 "xxxxxxxx... (" --script "$work/long_target.txt" --fresh-data-dir "$work/data"
+check "10 MB target" 1 "xxxxxxxx..." --script "$work/long_target.txt" --fresh-data-dir "$work/data"
 check "binary script" 1 '\x01\x02\xff\xfe' --script "$work/binary.txt" --data-dir "$work/data"
 check "binary flag" 2 'unknown option "--\xff\x01' "$(printf -- '--\377\001')"
 

@@ -7,7 +7,7 @@ game=$1
 work=$2
 windowed=${3:-}
 rm -rf "$work" && mkdir -p "$work"
-printf 'pref experiencedNum 1\npref ClearedStageNum 7\nuntil page Top 5\nwait 100000\n' > "$work/long.txt"
+printf 'pref experiencedNum 1\npref ClearedStageNum 7\nuntil page Top 5\nwait 86000\n' > "$work/long.txt"
 printf 'expect pref ClearedStageNum 7\n' > "$work/check.txt"
 
 fails=0
@@ -54,7 +54,7 @@ if [ -z "$windowed" ]; then
     run script-int INT 130 --headless --script "$work/long.txt" --fresh-data-dir "$work/data.script-int"
     # Without a script: seed the store first, then a long free run.
     "$game" --headless --quiet --script <(head -2 "$work/long.txt"; echo 'wait 0.1') --fresh-data-dir "$work/data.free-term" >/dev/null
-    run free-term TERM 143 --headless --run-seconds 100000 --data-dir "$work/data.free-term"
+    run free-term TERM 143 --headless --run-seconds 86000 --data-dir "$work/data.free-term"
 else
     "$game" --headless --quiet --script <(head -2 "$work/long.txt"; echo 'wait 0.1') --fresh-data-dir "$work/data.window-term" >/dev/null
     run window-term TERM 143 --verbose --data-dir "$work/data.window-term"

@@ -6,24 +6,6 @@
 
 namespace {
 
-TEST(Printable, EchoedInputIsOnePrintableLineCutShort) {
-    struct Case {
-        const char* what;
-        std::string text;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"plain", "tap Canvas/MenuBtn", "tap Canvas/MenuBtn"},
-        {"UTF-8 kept", "ステージ7", "ステージ7"},
-        {"control bytes", std::string("a\nb\tc\0d", 7), "a\\x0ab\\x09c\\x00d"},
-        {"broken UTF-8", "\xff\xfe\xe3\x81", "\\xff\\xfe\\xe3\\x81"},
-        {"an overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
-        {"long", std::string(300, 'x'), std::string(120, 'x') + "... (300 bytes)"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(eng::Printable(c.text), c.expected) << c.what;
-    EXPECT_EQ(eng::Printable(std::string(10'000'000, 'y'), 8), "yyyyyyyy... (10000000 bytes)");
-}
-
 TEST(LogTest, HeldErrorsAreCountedAndHandedBackNotPrinted) {
     const int before = eng::Log::errorCount();
     eng::Log::HoldErrors();
