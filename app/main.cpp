@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/audio/audio.h"
+#include "engine/automation/excerpt.h"
 #include "engine/automation/runner.h"
 #include "engine/automation/targets.h"
 #include "engine/core/log.h"
@@ -21,8 +22,12 @@
 #include "engine/text/fonts.h"
 #include "engine/ui/ui_raycaster.h"
 #include "game/shell/ScIndex.h"
+#include "desktop_loop.h"
 #include "format_scene.h"
 #include "options.h"
+#include "quiet_alsa.h"
+#include "signals.h"
+#include "window_state.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -59,12 +64,18 @@ bool FreshDataDir(const std::string& dir, std::string* error) {
     return true;
 }
 
-std::vector<std::string> AssetRoots(const rollwick::Options& options, const char* argv0) {
+std::vector<std::string> AssetRoots(const rollwick::Options& options) {
     std::vector<std::string> roots = options.assetDirs;
     std::error_code ec;
-    fs::path exeDir = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
-    // Beside an installed executable first, then the build and source trees of this checkout.
-    if (fs::is_directory(exeDir / "assets", ec)) roots.push_back((exeDir / "assets").string());
+    fs::path exeDir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    // An installed game has its assets in its prefix (bin/../share/rollwick/assets) or beside
+    // it, and nowhere else: a copy missing a file must not borrow it from a build tree.
+    for (const fs::path& installed : {exeDir / "assets", exeDir.parent_path() / "share" / "rollwick" / "assets"})
+        if (!exeDir.empty() && fs::is_directory(installed / "scenes", ec)) {
+            roots.push_back(installed.string());
+            return roots;
+        }
+    // Otherwise the build and source trees of this checkout.
 #ifdef ROLLWICK_BUILD_ASSETS
     roots.push_back(ROLLWICK_BUILD_ASSETS);
 #endif
@@ -74,40 +85,85 @@ std::vector<std::string> AssetRoots(const rollwick::Options& options, const char
     return roots;
 }
 
+// Flags that name things on disk: each must be there, said in one line.
+bool CheckPaths(const rollwick::Options& options, std::string* error) {
+    std::error_code ec;
+    for (const std::string& dir : options.assetDirs)
+        if (!fs::is_directory(dir, ec)) {
+            *error = "--asset-dir " + eng::Excerpt(dir) + ": " + (fs::exists(dir, ec) ? "not a folder" : "no such folder");
+            return false;
+        }
+    if (!options.script.empty() && fs::is_directory(options.script, ec)) {
+        *error = eng::Excerpt(options.script) + ": a folder, not a script";
+        return false;
+    }
+    return true;
+}
+
+// The start scene must be a game: the main scene holds the main controller, any other at
+// least something.
+bool CheckStartScene(const std::string& name, std::string* error) {
+    for (const auto& scene : Runtime::Current().scenes.scenes()) {
+        if (scene->name() != name) continue;
+        bool empty = true;
+        for (GameObject* root : scene->roots())
+            empty = empty && root->components().empty() && root->transform().children().empty();
+        if (empty) {
+            *error = name + ".json: the scene is empty: no components and no children";
+            return false;
+        }
+    }
+    if (name == "Main" && !ScIndex::instance) {
+        *error = "Main.json: the main scene has no ScIndex, the game's main controller";
+        return false;
+    }
+    return true;
+}
+
+// Failure messages can echo a whole script line or target: one printable line of it.
+std::string OneLine(const std::string& message) { return eng::Excerpt(message, 400); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
     rollwick::Options options;
     std::string error;
     if (!rollwick::ParseOptions(argc, argv, options, &error)) {
-        std::fprintf(stderr, "rollwick: %s\nTry rollwick --help.\n", error.c_str());
+        std::fprintf(stderr, "rollwick: %s (rollwick --help lists the options)\n", error.c_str());
         return 2;
     }
     if (options.help) {
         std::fputs(rollwick::Usage(), stdout);
         return 0;
     }
-    Log::SetQuiet(options.quiet);
+    Log::SetVerbosity(options.quiet ? Log::Verbosity::Quiet
+                      : options.verbose ? Log::Verbosity::Verbose
+                                        : Log::Verbosity::Normal);
+    if (!CheckPaths(options, &error)) {
+        std::fprintf(stderr, "rollwick: %s\n", error.c_str());
+        return 2;
+    }
     if (!options.formatScenes.empty()) {
         // The registry knows each field's default; assets let sprite and sound names be read.
         Runtime runtime;
-        runtime.assetRoots = AssetRoots(options, argv[0]);
+        runtime.assetRoots = AssetRoots(options);
         return rollwick::FormatSceneFiles(options.formatScenes, options.checkSceneFormat);
     }
+    rollwick::InstallStopSignals();
 
     // A malformed script fails before anything runs.
     std::optional<Script> script;
     if (!options.script.empty()) {
-        std::ifstream in(options.script);
-        if (!in) {
-            std::fprintf(stderr, "rollwick: %s: cannot open the script\n", options.script.c_str());
+        std::ifstream in(options.script, std::ios::binary);
+        std::stringstream text;
+        if (in) text << in.rdbuf();
+        if (!in || in.bad()) {
+            std::fprintf(stderr, "rollwick: %s: cannot read the script\n", eng::Excerpt(options.script).c_str());
             return 1;
         }
-        std::stringstream text;
-        text << in.rdbuf();
         script = ParseScript(text.str(), options.script, &error);
         if (!script) {
-            std::fprintf(stderr, "rollwick: %s\n", error.c_str());
+            std::fprintf(stderr, "rollwick: %s\n", OneLine(error).c_str());
             return 1;
         }
     }
@@ -116,7 +172,12 @@ int main(int argc, char** argv) {
     // Physics first among the subsystems: its fixed steps follow the components' FixedUpdate.
     PhysicsWorld physics(runtime);
     physics.SetDebugDraw(options.debugPhysics);
-    runtime.assetRoots = AssetRoots(options, argv[0]);
+    runtime.assetRoots = AssetRoots(options);
+    {
+        std::string folders;
+        for (const std::string& root : runtime.assetRoots) folders += (folders.empty() ? "" : ", ") + root;
+        Log::Info("Asset folders: ", folders);
+    }
     Random::Seed(options.seed);
     Events::SetPrinting(options.headless);
 
@@ -148,6 +209,15 @@ int main(int argc, char** argv) {
     // The window and the renderer. Headless runs draw only for screenshots (or every frame
     // with --draw-every-frame); without any video they still play, just without pictures.
     WindowOptions windowOptions{options.headless, options.fullscreen};
+    if (!options.headless) {
+        // Where the player left it last time; the flags win.
+        const WindowPlacement saved = rollwick::LoadWindowPlacement();
+        windowOptions.x = saved.x;
+        windowOptions.y = saved.y;
+        windowOptions.width = saved.width;
+        windowOptions.height = saved.height;
+        windowOptions.fullscreen = options.fullscreen || saved.fullscreen;
+    }
     if (options.windowWidth > 0) {
         windowOptions.width = options.windowWidth;
         windowOptions.height = options.windowHeight;
@@ -156,6 +226,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<Window> window = Window::Open(windowOptions, &error);
     std::unique_ptr<Renderer> renderer;
     if (window) renderer = Renderer::Create(window->sdl(), !options.headless, &error);
+    if (window && !options.headless) {
+        std::string icon = runtime.FindAsset("icon/rollwick.png");
+        if (icon.empty()) Log::Warn("icon/rollwick.png: not found in the asset folders; the window has no icon");
+        else if (!window->SetIcon(icon, &error)) Log::Warn(error);
+    }
     if (!renderer) {
         if (!options.headless) {
             std::fprintf(stderr, "rollwick: cannot start: %s\n", error.c_str());
@@ -165,10 +240,14 @@ int main(int argc, char** argv) {
     } else {
         window->UpdateScreen(renderer->sdl());
         renderer->SetDrawEveryFrame(!options.headless || options.drawEveryFrame);
+        renderer->SetFinishEachFrame(options.headless);
     }
     TargetResolver::SetVisibilityCheck(IsRenderedVisible);
 
     Audio audio(runtime);
+    // The sound library's own complaints about missing hardware would fill the terminal;
+    // the audio layer says it in one line.
+    if (!options.verbose) rollwick::QuietAlsa();
     audio.Init(options.headless);
 
     std::unique_ptr<ScriptRunner> runner;
@@ -206,39 +285,37 @@ int main(int argc, char** argv) {
     if (renderer) runtime.AddSubsystem(renderer.get());
 
     ScIndex::recordingRequested = options.recording;
-    if (!runtime.scenes.LoadScene(options.scene, &error)) {
-        std::fprintf(stderr, "rollwick: cannot start: %s\n", error.c_str());
+    // Errors while the start scene comes up and plays its first frame are a failed start,
+    // told in one line, not a blank window. A scripted run reports its own errors.
+    if (!runner) Log::HoldErrors();
+    bool started = runtime.scenes.LoadScene(options.scene, &error) != nullptr;
+    if (started && !runner) runtime.Frame(options.headless ? kHeadlessFrame : 0.0);
+    if (!runner) {
+        std::vector<std::string> errors = Log::ReleaseErrors();
+        if (started && !errors.empty()) {
+            started = false;
+            error = errors.front();
+            if (errors.size() > 1) error += " (and " + std::to_string(errors.size() - 1) + " more errors)";
+        }
+    }
+    if (started) started = CheckStartScene(options.scene, &error);
+    if (!started) {
+        std::fprintf(stderr, "rollwick: cannot start: %s\n", OneLine(error).c_str());
+        runtime.scenes.Clear();
+        Prefs::Close();
         return 1;
     }
 
     if (options.headless) {
         const double limit = options.runSeconds > 0 ? options.runSeconds : (runner ? 1e12 : 0);
-        while (!platform.quitRequested() && runtime.time.unscaledTime < limit) {
+        while (!platform.quitRequested() && !rollwick::StopSignal() && runtime.time.unscaledTime < limit) {
             runtime.Frame(kHeadlessFrame);
             if (runner && runner->finished()) break;
         }
     } else {
-        // Real time: each frame advances by the time the last one took (vsync paces it);
-        // a long stall (a dragged window) counts as a tenth of a second.
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double frequency = double(SDL_GetPerformanceFrequency());
-        while (!platform.quitRequested()) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) {
-                if (event.type == SDL_QUIT) platform.Quit();
-                if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                                                      event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
-                    runtime.scenes.BroadcastFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
-                window->HandleEvent(event, renderer->sdl());
-                input.HandleSdlEvent(event);
-            }
-            Uint64 now = SDL_GetPerformanceCounter();
-            double dt = std::clamp(double(now - last) / frequency, 0.0, 0.1);
-            last = now;
-            runtime.Frame(dt);
-            if (runner && runner->finished()) break;
-        }
+        rollwick::RunDesktopLoop(runtime, platform, *window, *renderer, input, runner.get());
     }
+    if (renderer) Log::Info("Drew ", renderer->framesDrawn(), " frames in ", runtime.time.frameCount, " frames run");
     // A script the game left before its end failed, unless it ends by expecting the quit.
     if (runner && !runner->finished()) runner->GameEnded();
     runtime.scenes.Clear();
@@ -247,8 +324,12 @@ int main(int argc, char** argv) {
     window.reset();
     Fonts::Shutdown();
     Prefs::Close();
+    if (int signal = rollwick::StopSignal()) {
+        Log::Info("Stopped by signal ", signal, "; progress is saved");
+        return 128 + signal;
+    }
     if (runner && runner->failed()) {
-        std::fprintf(stderr, "rollwick: %s\n", runner->failure().c_str());
+        std::fprintf(stderr, "rollwick: %s\n", OneLine(runner->failure()).c_str());
         return 1;
     }
     return 0;

@@ -27,7 +27,8 @@ const char* Usage() {
            "  --recording            recording mode: show touches\n"
            "  --debug-physics        draw collider outlines over the frame\n"
            "  --draw-every-frame     headless: draw every frame (benchmarks)\n"
-           "  --quiet                no diagnostic lines on stderr (errors still show)\n"
+           "  --quiet                errors only on stderr\n"
+           "  --verbose              diagnostic lines on stderr too (by default: warnings and errors)\n"
            "  --format-scene FILE... rewrite scene and prefab files (or the .json files of a folder)\n"
            "                         in the one layout, without the values that are defaults, and\n"
            "                         exit (the game does not start)\n"
@@ -52,14 +53,17 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string* error) {
         else if (arg == "--headless") out.headless = true;
         else if (arg == "--fullscreen") out.fullscreen = true;
         else if (arg == "--quiet") out.quiet = true;
+        else if (arg == "--verbose") out.verbose = true;
         else if (arg == "--recording") out.recording = true;
         else if (arg == "--debug-physics") out.debugPhysics = true;
         else if (arg == "--draw-every-frame") out.drawEveryFrame = true;
         else if (arg == "--script") {
             if (!value("--script", out.script)) return fail("--script needs a file");
+            if (out.script.empty()) return fail("--script needs a file, got an empty name");
             out.headless = true;
         } else if (arg == "--data-dir" || arg == "--fresh-data-dir") {
             if (!value(arg.c_str(), out.dataDir)) return fail(arg + " needs a folder");
+            if (out.dataDir.empty()) return fail(arg + " needs a folder, got an empty name");
             out.freshDataDir = arg == "--fresh-data-dir";
         } else if (arg == "--lang") {
             if (!value("--lang", out.lang)) return fail("--lang needs a language code such as ja");
@@ -70,9 +74,11 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string* error) {
             out.seedGiven = true;
         } else if (arg == "--asset-dir") {
             if (!value("--asset-dir", v)) return fail("--asset-dir needs a folder");
+            if (v.empty()) return fail("--asset-dir needs a folder, got an empty name");
             out.assetDirs.push_back(v);
         } else if (arg == "--scene") {
             if (!value("--scene", out.scene)) return fail("--scene needs a scene name");
+            if (out.scene.empty()) return fail("--scene needs a scene name, got an empty one");
         } else if (arg == "--window") {
             if (!value("--window", v)) return fail("--window needs a size such as 1080x2400");
             size_t x = v.find('x');
@@ -84,7 +90,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string* error) {
                 ok = ew == std::errc() && pw == v.data() + x && eh == std::errc() && ph == v.data() + v.size();
             }
             if (!ok || w < 180 || h < 320 || w > 8192 || h > 8192)
-                return fail("--window needs WIDTHxHEIGHT in pixels, 180x320 to 8192x8192, got \"" + v + "\"");
+                return fail("--window needs WIDTHxHEIGHT in pixels, 180x320 to 8192x8192, got \"" + eng::Excerpt(v) + "\"");
             out.windowWidth = w;
             out.windowHeight = h;
         } else if (arg == "--run-seconds") {
@@ -99,7 +105,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string* error) {
             while (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) out.formatScenes.push_back(argv[++i]);
             if (out.formatScenes.empty()) return fail(arg + " needs one or more scene files or folders");
         } else {
-            return fail("unknown option \"" + arg + "\"");
+            return fail("unknown option \"" + eng::Excerpt(arg) + "\"");
         }
     }
     return true;

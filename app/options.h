@@ -10,7 +10,8 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool fullscreen = false;
-    bool quiet = false;
+    bool quiet = false;          // errors only on stderr
+    bool verbose = false;        // diagnostic lines too (a player's terminal shows warnings and errors)
     bool recording = false;
     bool debugPhysics = false;
     bool drawEveryFrame = false;

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -10,10 +11,22 @@ namespace eng {
 class Log {
 public:
     enum class Level { Info, Warn, Error };
+    /// Which lines reach stderr: Quiet errors only, Normal warnings and errors (a player's
+    /// terminal), Verbose everything (the default, so tests show their diagnostics).
+    enum class Verbosity { Quiet, Normal, Verbose };
+    static void SetVerbosity(Verbosity verbosity);
+    /// Quiet, or back to Verbose.
     static void SetQuiet(bool quiet);
     static void Write(Level level, std::string_view text);
     /// Errors are also reported here (the automation runner fails a scenario on one).
     static void SetErrorListener(std::function<void(const std::string&)> listener);
+    /// Errors logged so far in this process, and the text of the latest.
+    static int errorCount();
+    static const std::string& lastError();
+    /// While held, errors are kept instead of printed (start-up reports them as one line);
+    /// Release returns the kept ones, oldest first, and prints again from then on.
+    static void HoldErrors();
+    static std::vector<std::string> ReleaseErrors();
 
     template <class... Args>
     static void Info(const Args&... args) { Write(Level::Info, Join(args...)); }

@@ -20,11 +20,14 @@ struct PointerEventData {
     GameObject* pointerDrag = nullptr;
     /// The front-most object under the pointer now (null over nothing).
     GameObject* pointerEnter = nullptr;
+    /// A mouse wheel or two-finger swipe: notches (fractions from a touchpad), x to the
+    /// right, y away from the player.
+    Vec2 scrollDelta;
     /// Set by a handler to keep the event from the later components of the same object.
     bool used = false;
 };
 
-enum class PointerEventKind { Down, Up, Click, Enter, Exit, BeginDrag, Drag, EndDrag };
+enum class PointerEventKind { Down, Up, Click, Enter, Exit, BeginDrag, Drag, EndDrag, Scroll };
 const char* ToString(PointerEventKind kind);
 
 // A component takes pointer events by implementing any of these. The router sends each
@@ -70,6 +73,13 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+
+/// The wheel over the object (or a child without a scroll handler of its own).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;
 };
 
 /// Optional, beside the handler interfaces: a component that implements many of them but

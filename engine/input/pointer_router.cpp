@@ -20,6 +20,7 @@ const char* ToString(PointerEventKind kind) {
         case PointerEventKind::BeginDrag: return "beginDrag";
         case PointerEventKind::Drag: return "drag";
         case PointerEventKind::EndDrag: return "endDrag";
+        case PointerEventKind::Scroll: return "scroll";
     }
     return "?";
 }
@@ -140,6 +141,19 @@ void PointerRouter::CancelAll() {
     for (const Raw& r : std::vector<Raw>(m_queue))
         if (r.kind == Raw::Kind::Down) m_queue.push_back({Raw::Kind::Cancel, r.source, r.rawId, {}, {}});
 }
+void PointerRouter::Scroll(Vec2 screen, Vec2 delta) {
+    Post([this, screen, delta] {
+        GameObject* target = FindTarget<IScrollHandler>(Pick(screen), PointerEventKind::Scroll);
+        if (!target) return;
+        PointerEventData e;
+        e.position = screen;
+        e.pressPosition = screen;
+        e.scrollDelta = delta;
+        e.pointerEnter = target;
+        Deliver<IScrollHandler>(*target, PointerEventKind::Scroll, e, &IScrollHandler::OnScroll, false);
+    });
+}
+
 void PointerRouter::Post(std::function<void()> fn) { m_queue.push_back({Raw::Kind::Call, {}, 0, {}, std::move(fn)}); }
 
 void PointerRouter::SetMultiTouchEnabled(bool enabled) {

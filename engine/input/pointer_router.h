@@ -47,6 +47,8 @@ public:
     void Up(PointerSource source, std::int64_t rawId, Vec2 screen);
     /// Lifts every pointer without a click (focus lost, app sent to the background).
     void CancelAll();
+    /// The wheel at a screen point: to the scroll handler under it, in the queue's order.
+    void Scroll(Vec2 screen, Vec2 delta);
     /// Runs fn in the queue's order, between the pointer events around it (the back key).
     void Post(std::function<void()> fn);
 

@@ -12,6 +12,7 @@ const Binding& PointerTarget::BindingFor(PointerEventKind kind) const {
         case PointerEventKind::BeginDrag: return beginDrag;
         case PointerEventKind::Drag: return drag;
         case PointerEventKind::EndDrag: return endDrag;
+        case PointerEventKind::Scroll: break;
     }
     return click;
 }

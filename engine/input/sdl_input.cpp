@@ -37,6 +37,15 @@ bool Input::HandleSdlEvent(const SDL_Event& event) {
             // The mouse acts as a finger: without the button held it points at nothing.
             if (m_mouseDown) m_router.Move(PointerSource::Mouse, 0, FromWindow(event.motion.x, event.motion.y));
             return true;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return false;
+            // Precise values carry a touchpad's fractions; "flipped" devices report reversed.
+            float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            m_router.Scroll(FromWindow(x, y), Vec2{event.wheel.preciseX, event.wheel.preciseY} * sign);
+            return true;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

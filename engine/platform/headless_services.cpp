@@ -29,7 +29,11 @@ protected:
     // A scripted run must not depend on the locale of the machine running it: --lang decides.
     std::string DeviceLanguage() const override { return "en"; }
 
-    void DoOpenURL(const std::string& url) override { Events::Emit("url ", url); }
+    void DoOpenURL(const std::string& url) override {
+        // A page of the assets reads the same on every machine: by its place in the assets.
+        const std::string page = ShippedPage(url);
+        Events::Emit("url ", page.empty() ? url : "asset:" + page);
+    }
 
     void DoShare(const std::string& text, const std::string& link, const std::string& picturePath) override {
         std::string line = "share " + QuoteForEvent(text);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <set>
@@ -79,6 +80,7 @@ bool PrefsFile::Open(const std::string& dataDir, PrefMap* values, std::string* w
     values->clear();
     warning->clear();
     const char* kNotSaved = "; settings will not be saved this session";
+    const char* kReadOnly = " is read-only here; playing with the progress it holds, but nothing will be saved this session";
     if (dataDir.empty()) {
         *warning = std::string("No data folder was given") + kNotSaved;
         return false;
@@ -119,6 +121,10 @@ bool PrefsFile::Open(const std::string& dataDir, PrefMap* values, std::string* w
         *warning = "Preferences file " + m_path + " " + problem + "; moved it to " + movedTo +
                    " and started from defaults";
     }
+    if (check == Check::Unreadable && ReadOnly(values)) {
+        *warning = "Preferences file " + m_path + kReadOnly;
+        return false;
+    }
     if (check == Check::Damaged || check == Check::Unreadable) {
         CloseDb();
         values->clear();
@@ -132,6 +138,14 @@ bool PrefsFile::Open(const std::string& dataDir, PrefMap* values, std::string* w
         return false;
     }
 
+    // Reading can work where writing cannot (a side file that cannot be made): find out now,
+    // not at the first clear.
+    if (check == Check::Good &&
+        (sqlite3_exec(m_db, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr) & 0xff) == SQLITE_READONLY) {
+        CloseDb();
+        *warning = "Preferences file " + m_path + kReadOnly;
+        return false;
+    }
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // WAL with synchronous=NORMAL: each set commits in microseconds and survives a crash of
     // the game; only a power cut can lose the last few.
@@ -147,6 +161,34 @@ bool PrefsFile::Open(const std::string& dataDir, PrefMap* values, std::string* w
         return false;
     }
     return true;
+}
+
+bool PrefsFile::ReadOnly(PrefMap* values) {
+    CloseDb();
+    if (!Exists(m_path)) return false;
+    // A URI, so the file can be read where SQLite cannot make its side files: "mode=ro" reads
+    // a journal left beside it, "immutable" reads the file alone.
+    std::string escaped;
+    for (char c : m_path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            escaped += hex;
+        } else {
+            escaped += c;
+        }
+    }
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        const std::string uri = "file:" + escaped + mode;
+        std::string problem;
+        Check check = Check::Unreadable;
+        if (sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+            check = Inspect(values, &problem);
+        CloseDb();
+        if (check == Check::Good) return true;
+        values->clear();
+    }
+    return false;
 }
 
 PrefsFile::Check PrefsFile::Inspect(PrefMap* values, std::string* problem) {

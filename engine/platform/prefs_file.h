@@ -42,6 +42,8 @@ private:
     enum class Check { Good, Empty, Damaged, Unreadable };
 
     Check Inspect(PrefMap* values, std::string* problem);
+    /// Reads the file without writing anything beside it (a read-only folder); closed after.
+    bool ReadOnly(PrefMap* values);
     bool CreateSchema(std::string* problem);
     bool Prepare(std::string* problem);
     bool Step(sqlite3_stmt* statement, const std::string& what);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../core/log.h"
+#include "../core/runtime.h"
 
 namespace eng {
 namespace {
@@ -89,8 +92,27 @@ bool Platform::SetLanguageOverride(const std::string& code, std::string* warning
     return true;
 }
 
+std::string Platform::ShippedPage(const std::string& url) const {
+    if (url.rfind("file:///", 0) != 0 || url.find("/../") != std::string::npos || url.find("/./") != std::string::npos)
+        return "";
+    std::vector<std::string> roots;
+    if (Runtime* runtime = Runtime::TryCurrent()) roots = runtime->assetRoots;
+    if (!m_assetFolder.empty()) roots.push_back(m_assetFolder);
+    for (const std::string& root : roots) {
+        std::string prefix = FileUrl(root);
+        if (prefix.back() != '/') prefix += '/';
+        if (url.size() > prefix.size() && url.rfind(prefix, 0) == 0) return url.substr(prefix.size());
+    }
+    return "";
+}
+
 void Platform::OpenURL(const std::string& url) {
     std::string reason;
+    // The game's own pages open from disk; no other file does.
+    if (!ShippedPage(url).empty()) {
+        DoOpenURL(url);
+        return;
+    }
     if (!IsOpenableURL(url, &reason)) {
         Log::Warn("Refused to open ", url, ": ", reason);
         return;
@@ -207,6 +229,21 @@ bool IsOpenableURL(const std::string& url, std::string* reason) {
     size_t colon = url.find(':');
     return refuse(colon == std::string::npos ? "it has no scheme"
                                              : "scheme " + url.substr(0, colon) + " is not http, https or mailto");
+}
+
+std::string FileUrl(const std::string& path) {
+    std::string url = "file://";
+    std::error_code ec;
+    for (unsigned char c : fs::absolute(path, ec).lexically_normal().string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            url += char(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            url += hex;
+        }
+    }
+    return url;
 }
 
 std::string QuoteForEvent(const std::string& text) {

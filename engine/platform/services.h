@@ -40,8 +40,9 @@ public:
     void Quit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }
 
-    /// Opens an http, https or mailto address outside the game. Any other scheme is refused
-    /// with a warning: such addresses never reach the system opener.
+    /// Opens an http, https or mailto address outside the game, or the file:// address of a
+    /// page in the asset folders (the privacy policy the game ships, in the browser). Any
+    /// other address is refused with a warning: such addresses never reach the system opener.
     void OpenURL(const std::string& url);
 
     /// The read-only asset folder, without a trailing slash.
@@ -79,7 +80,12 @@ protected:
     /// After the line was appended to analytics.jsonl.
     virtual void DoAnalytics(const std::string& /*eventName*/, const AnalyticsValues& /*values*/) {}
 
+    /// For the file:// address of a page inside the asset folders, its path there
+    /// ("privacy/en.html"); else empty.
+    std::string ShippedPage(const std::string& url) const;
+
 private:
+
     std::optional<std::string> m_languageOverride;
     std::optional<std::string> m_deviceLanguage;
     bool m_quitRequested = false;
@@ -108,6 +114,9 @@ std::string NormalizeLanguage(const std::string& language, const std::string& re
 /// True for the addresses the game may hand to the system opener: http://, https://,
 /// mailto: (any case), no spaces or control characters. `reason` says why not.
 bool IsOpenableURL(const std::string& url, std::string* reason);
+
+/// file:// and the absolute, normalised path, with what a URL cannot hold written as %XX.
+std::string FileUrl(const std::string& path);
 
 /// The text quoted for an event line: in double quotes, with \ " and line breaks escaped.
 std::string QuoteForEvent(const std::string& text);

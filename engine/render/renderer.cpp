@@ -72,13 +72,63 @@ Renderer::~Renderer() {
     if (m_ownSurface) SDL_FreeSurface(m_ownSurface);
 }
 
-void Renderer::EndFrame() {
-    if (!m_drawEveryFrame) return;
-    DrawFrame(nullptr);
-    Present();
+void Renderer::SetPaused(bool paused) {
+    if (m_paused && !paused) m_redraw = true;
+    m_paused = paused;
 }
 
-void Renderer::Present() { SDL_RenderPresent(m_renderer); }
+void Renderer::SetFinishEachFrame(bool finish) {
+    m_glFinish = nullptr;
+    if (finish && m_name.rfind("opengl", 0) == 0)
+        m_glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
+
+std::uint64_t Renderer::Signature() {
+    int width = 0, height = 0;
+    OutputSize(nullptr, width, height);
+    m_textures->SetHighResolution(Screen::DesignScale() > 1.01f);
+    m_context->BeginSignature();
+    m_context->Mix(width);
+    m_context->Mix(height);
+    Camera* camera = Camera::main();
+    ScreenDistortion* effect = ScreenDistortion::active();
+    if (camera && effect && effect->IsVisible()) {
+        // The waves move with time: a distorted frame is never the same twice.
+        Runtime* rt = Runtime::TryCurrent();
+        m_context->Mix(rt ? rt->time.unscaledTime : 0.0);
+    }
+    Color background = camera ? camera->backgroundColor : Color::Black();
+    m_context->Mix(background);
+    if (camera) {
+        const Affine2 worldToPixels = WorldPass::WorldToPixels(*camera, height);
+        m_context->BeginPass(worldToPixels, kWorldUnitsPerCanvasUnit);
+        m_context->Mix(worldToPixels);
+        m_world.Draw(*m_context, *camera, *m_masks, width, height);
+        m_context->BeginPass(worldToPixels, kWorldUnitsPerCanvasUnit);
+        RenderHooks::RunDebugDraws(*m_context);
+    }
+    m_context->BeginPass(Affine2{1, 0, 0, -1, 0, float(height)}, 1);
+    RenderHooks::RunOverlay(*m_context);
+    return m_context->EndSignature();
+}
+
+void Renderer::EndFrame() {
+    if (!m_drawEveryFrame || m_paused) return;
+    if (m_skipUnchanged) {
+        const std::uint64_t signature = Signature();
+        if (!m_redraw && signature == m_lastSignature) return;
+        m_lastSignature = signature;
+        m_redraw = false;
+    }
+    DrawFrame(nullptr);
+    Present();
+    ++m_framesDrawn;
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(m_renderer);
+    if (m_glFinish) m_glFinish();
+}
 
 void Renderer::OutputSize(SDL_Texture* target, int& width, int& height) const {
     if (target) {

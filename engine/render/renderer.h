@@ -32,6 +32,20 @@ public:
     SdlRenderContext& context() { return *m_context; }
 
     void SetDrawEveryFrame(bool every) { m_drawEveryFrame = every; }
+    /// With draw every frame: a frame that would look exactly like the one on screen is not
+    /// drawn again (a page at rest costs no drawing). RequestRedraw draws the next one anyway
+    /// (the window was uncovered).
+    void SetSkipUnchanged(bool skip) { m_skipUnchanged = skip; }
+    void RequestRedraw() { m_redraw = true; }
+    /// Paused, nothing is drawn (a minimised window); the picture is drawn again on resume.
+    void SetPaused(bool paused);
+    /// Waits for the GPU after each present: an offscreen GL surface never blocks, so without
+    /// this the driver queues frame after frame, and their memory, as fast as the CPU runs.
+    void SetFinishEachFrame(bool finish);
+    /// Frames drawn and presented by EndFrame so far.
+    std::uint64_t framesDrawn() const { return m_framesDrawn; }
+    /// A number that changes whenever the next frame would look different.
+    std::uint64_t Signature();
     void EndFrame() override;
 
     /// Draws the current state into the window's back buffer (target null) or a texture.
@@ -65,6 +79,12 @@ private:
     SDL_Texture* m_shotTarget = nullptr;  // screenshots of a window that is not 1080 x 1920
     SDL_Surface* m_lastShot = nullptr;
     bool m_drawEveryFrame = false;
+    bool m_skipUnchanged = false;
+    bool m_redraw = true;
+    bool m_paused = false;
+    std::uint64_t m_lastSignature = 0;
+    std::uint64_t m_framesDrawn = 0;
+    void (*m_glFinish)() = nullptr;
 };
 
 }  // namespace eng

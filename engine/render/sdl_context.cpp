@@ -16,6 +16,18 @@ void SdlRenderContext::BeginPass(const Affine2& passToPixels, float unitScale) {
     SetBlend(BlendMode::Normal);
 }
 
+void SdlRenderContext::BeginSignature() {
+    m_signing = true;
+    m_signature = 0xcbf29ce484222325ull;
+}
+
+std::uint64_t SdlRenderContext::EndSignature() {
+    // Last, so a texture the pass itself made (a page loaded on first use) counts now.
+    Mix(s_textureEpoch);
+    m_signing = false;
+    return m_signature;
+}
+
 float SdlRenderContext::PixelsPerUnit() const { return std::sqrt(std::fabs(m_pass.Determinant())); }
 
 SDL_BlendMode SdlRenderContext::SdlBlend() const {
@@ -45,6 +57,13 @@ void SdlRenderContext::Quad(SDL_Texture* texture, int texW, int texH, const Corn
     // Corners: bottom-left, bottom-right, top-right, top-left of the picture.
     SDL_Color color = VertexColor(tint);
     if (color.a == 0 && m_blend != BlendMode::Multiply) return;
+    if (m_signing) {
+        Mix(texture);
+        Mix(SdlBlend());
+        Mix(color);
+        for (int i = 0; i < 4; ++i) Mix(c[i]);
+        return;
+    }
     ++m_drawCalls;
     const bool axisAligned = std::fabs(c[0].pixel.y - c[1].pixel.y) < 1e-3f && std::fabs(c[0].pixel.x - c[3].pixel.x) < 1e-3f;
     if (texture && axisAligned) {
@@ -179,6 +198,11 @@ void SdlRenderContext::FillPolygon(const std::vector<Vec2>& points, Color color)
         Vec2 q = m_pass.Apply(p);
         v.push_back({{q.x, q.y}, c, {0, 0}});
     }
+    if (m_signing) {
+        Mix(SdlBlend());
+        for (const SDL_Vertex& vertex : v) Mix(vertex);
+        return;
+    }
     std::vector<int> indices;
     for (size_t i = 1; i + 1 < points.size(); ++i)
         for (int k : {0, int(i), int(i + 1)}) indices.push_back(k);
@@ -205,11 +229,22 @@ void SdlRenderContext::DrawLines(const std::vector<Vec2>& points, bool closed, C
         for (Vec2 p : {a + n, b + n, b - n, a - n}) v.push_back({{p.x, p.y}, c, {0, 0}});
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
+    if (m_signing) {
+        Mix(SdlBlend());
+        for (const SDL_Vertex& vertex : v) Mix(vertex);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(m_renderer, SdlBlend());
     ++m_drawCalls;
     SDL_RenderGeometry(m_renderer, nullptr, v.data(), int(v.size()), indices.data(), int(indices.size()));
 }
 
-void SdlRenderContext::SetClip(const SDL_Rect* pixels) { SDL_RenderSetClipRect(m_renderer, pixels); }
+void SdlRenderContext::SetClip(const SDL_Rect* pixels) {
+    if (m_signing) {
+        Mix(pixels ? *pixels : SDL_Rect{-1, -1, -1, -1});
+        return;
+    }
+    SDL_RenderSetClipRect(m_renderer, pixels);
+}
 
 }  // namespace eng

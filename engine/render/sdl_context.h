@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -58,6 +60,22 @@ public:
         return static_cast<T&>(*slot);
     }
 
+    /// Signing: the draws that follow only fold what they would draw into a number, so
+    /// the renderer can tell a frame that would look like the last one without drawing it.
+    void BeginSignature();
+    std::uint64_t EndSignature();
+    bool signing() const { return m_signing; }
+    /// Folds something else that decides the picture into the signature.
+    template <class T>
+    void Mix(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) m_signature = (m_signature ^ b) * 0x100000001b3ull;
+    }
+    /// Every texture made for drawing counts here: a texture made anew at the address of a
+    /// freed one still changes the signature.
+    static void NoteNewTexture() { ++s_textureEpoch; }
+
     SDL_Renderer* renderer() const { return m_renderer; }
     TextureCache& textures() const { return m_textures; }
     /// Counts draw calls, for the benchmark.
@@ -82,6 +100,9 @@ private:
     SDL_BlendMode m_sdlBlend = SDL_BLENDMODE_BLEND;
     bool m_hasSdlBlend = false;
     int m_drawCalls = 0;
+    bool m_signing = false;
+    std::uint64_t m_signature = 0;
+    static inline std::uint64_t s_textureEpoch = 0;
     std::map<std::type_index, std::unique_ptr<Attachment>> m_attachments;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "../core/log.h"
+#include "sdl_context.h"
 
 namespace eng {
 
@@ -33,6 +34,7 @@ SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, SDL_Surface* surface, 
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    SdlRenderContext::NoteNewTexture();
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;

@@ -110,6 +110,14 @@ void WorldPass::Draw(SdlRenderContext& context, const Camera& camera, MaskCompos
         }
         i = end;
         if (m_run.empty()) continue;
+        if (context.signing()) {
+            // What a cut run shows depends on the shapes as much as on what is in it.
+            context.Mix(interaction);
+            for (SpriteMask* mask : activeMasks) mask->DrawShape(context);
+            for (Renderable* m : m_run) drawOne(m);
+            context.Mix(interaction);
+            continue;
+        }
         // The bounds come first, so the compositor clears and cuts only that much.
         masks.BeginRun(context, interaction, activeMasks, bounds);
         for (Renderable* m : m_run) drawOne(m);

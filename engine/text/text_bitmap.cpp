@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "../core/runtime.h"
+#include "../render/sdl_context.h"
 
 namespace eng {
 
@@ -46,6 +47,7 @@ void Place(SDL_Surface* glyphs, SDL_Surface* into, int x, int y) {
 SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* s) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     if (t) {
+        SdlRenderContext::NoteNewTexture();
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }

@@ -53,6 +53,7 @@ ENG_REGISTER(ScrollView, [](auto& t) {
         .Field("elasticity", &ScrollView::elasticity)
         .Field("inertia", &ScrollView::inertia)
         .Field("decelerationRate", &ScrollView::decelerationRate)
+        .Field("scrollSensitivity", &ScrollView::scrollSensitivity)
         .Field("onValueChanged", &ScrollView::onValueChanged);
 });
 
@@ -170,6 +171,25 @@ void ScrollView::OnDrag(PointerEventData& e) {
 }
 
 void ScrollView::OnEndDrag(PointerEventData&) { m_dragging = false; }
+
+void ScrollView::OnScroll(PointerEventData& e) {
+    if (!content || m_dragging) return;
+    // How far the view travels right and down; the content moves against it (y up).
+    Vec2 along{e.scrollDelta.x, -e.scrollDelta.y};
+    if (horizontal && !vertical && std::fabs(along.y) > std::fabs(along.x)) along = {along.y, 0};
+    if (vertical && !horizontal && std::fabs(along.x) > std::fabs(along.y)) along = {0, along.x};
+    const Vec2 delta{-along.x, along.y};
+    // In viewport units, into the content's parent's, as the normalised setter does.
+    Affine2 viewToParent = Affine2{};
+    if (RectTransform* parent = content->parentRect(); parent && View())
+        viewToParent = parent->transform().worldToLocal() * View()->transform().localToWorld();
+    const Vec2 step = viewToParent.ApplyVector(delta * scrollSensitivity);
+    m_velocity = {};
+    Vec2 position = content->anchoredPosition() + step;
+    // A wheel stops at the ends: no stretch to spring back from.
+    position += Offset(position - content->anchoredPosition());
+    SetContentPosition(position);
+}
 
 void ScrollView::OnEnable() {
     m_hasPrev = false;

@@ -20,7 +20,7 @@ enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 /// scroll axis: horizontal if it scrolls horizontally, else vertical; 0 is the left or
 /// bottom end).
 class ScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
-                   public IPointerDownHandler {
+                   public IPointerDownHandler, public IScrollHandler {
 public:
     RectTransform* content = nullptr;
     RectTransform* viewport = nullptr;
@@ -31,6 +31,9 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;
     Binding onValueChanged;
+    /// Viewport units one wheel notch moves. A view that scrolls one way only takes the
+    /// wheel's other axis too: down or right goes on to the right or down end.
+    float scrollSensitivity = 120;
     /// Called with the whole normalised position whenever it changes.
     std::function<void(Vec2)> valueChangedAction;
 
@@ -49,6 +52,7 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    void OnScroll(PointerEventData& e) override;
 
     void OnEnable() override;
     void LateUpdate() override;

@@ -4,13 +4,17 @@
 #include "engine/core/registry.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/shell/Define.h"
+#include "game/shell/ScIndex.h"
 
 ENG_REGISTER(SafeAreaCanvas, [](auto& t) {
     t.Field("outBgT", &SafeAreaCanvas::outBgT)
         .Field("outBgR", &SafeAreaCanvas::outBgR)
         .Field("outBgB", &SafeAreaCanvas::outBgB)
         .Field("outBgL", &SafeAreaCanvas::outBgL)
+        .Field("topColor", &SafeAreaCanvas::topColor)
         .State("rectTr", &SafeAreaCanvas::rectTr)
         .State("baseSize", &SafeAreaCanvas::baseSize);
 });
@@ -22,6 +26,23 @@ void Show(eng::GameObject* filler, bool show) {
 }
 
 }  // namespace
+
+eng::Color SafeAreaCanvas::FillerColorFor(PageType page, BackGroundType chapter, eng::Color top) {
+    if (page == PageType::Top || page == PageType::TopMenu) return top;
+    return Define::backColors[size_t(chapter)];
+}
+
+void SafeAreaCanvas::PaintFillers(eng::Color color) {
+    m_fillerColor = color;
+    // The thin edge along the design stays a shade darker than its filler.
+    const eng::Color edge{color.r * 0.9f, color.g * 0.9f, color.b * 0.9f, color.a};
+    for (eng::GameObject* filler : {outBgT, outBgR, outBgB, outBgL}) {
+        if (!filler) continue;
+        if (auto* image = filler->GetComponent<eng::Image>()) image->color = color;
+        for (eng::Transform* child : filler->transform().children())
+            if (auto* image = child->gameObject().GetComponent<eng::Image>()) image->color = edge;
+    }
+}
 
 float SafeAreaCanvas::ScaleFor(float r) { return r < kDesignRatio ? r / kDesignRatio : 1.0f; }
 
@@ -38,6 +59,9 @@ void SafeAreaCanvas::Start() {
 
 void SafeAreaCanvas::LateUpdate() {
     if (rectTr && (eng::Screen::width() != m_fittedWidth || eng::Screen::height() != m_fittedHeight)) SetScreen();
+    const ScIndex* index = ScIndex::instance;
+    const eng::Color color = index ? FillerColorFor(index->currentPage, index->backGroundType, topColor) : topColor;
+    if (!(color == m_fillerColor)) PaintFillers(color);
 }
 
 void SafeAreaCanvas::SetScreen() {

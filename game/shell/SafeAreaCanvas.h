@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/shell/Enums.h"
 
 namespace eng {
 class RectTransform;
@@ -19,11 +20,16 @@ public:
     eng::GameObject* outBgB = nullptr;
     eng::GameObject* outBgL = nullptr;
 
+    // Scene-configured: the fillers' colour on the title pages (the top page's sky).
+    eng::Color topColor{1.0f, 0.965f, 0.902f, 1.0f};
+
     eng::RectTransform* rectTr = nullptr;
     eng::Vec2 baseSize;
 
     // The rectangle's scale on a screen of width / height r.
     static float ScaleFor(float r);
+    // The fillers carry on what the screen shows: the title's sky, else the chapter's colour.
+    static eng::Color FillerColorFor(PageType page, BackGroundType chapter, eng::Color top);
 
     void Start() override;
     // A desktop window can change shape while the game runs: fit again when it does.
@@ -31,6 +37,9 @@ public:
     void SetScreen();
 
 private:
+    void PaintFillers(eng::Color color);
+
     int m_fittedWidth = 0, m_fittedHeight = 0;
     eng::Vec3 m_baseScale{1, 1, 1};
+    eng::Color m_fillerColor{-1, -1, -1, -1};
 };

@@ -1,32 +1,52 @@
 #include "game/shell/Settings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/automation/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/services.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // Every address the game opens or shares; a file lacking one is refused, so a link never
 // silently goes nowhere.
 const char* const kKeys[] = {"appUrl_and", "appUrl_ios", "urlGameApp", "urlLine", "urlPrivacyPolicy"};
 
-bool CheckAddress(const nlohmann::json& value, const std::string& where, std::string& out, std::string* why) {
+bool IsWebAddress(const std::string& address) { return address.find("://") != std::string::npos; }
+
+// An address is a web address, a page of the assets beside this file ("privacy/en.html",
+// opened from disk), or empty: no such link, and its button is hidden.
+bool CheckAddress(const nlohmann::json& value, const std::string& where, const fs::path& folder, std::string& out,
+                  std::string* why) {
     if (!value.is_string()) {
         *why = where + ": expected an address in double quotes";
         return false;
     }
     out = value.get<std::string>();
+    if (out.empty()) return true;
     std::string reason;
-    if (!eng::IsOpenableURL(out, &reason) || out.rfind("mailto:", 0) == 0) {
-        *why = where + ": \"" + out + "\" is not a web address (" + (reason.empty() ? "not http or https" : reason) + ")";
+    if (IsWebAddress(out)) {
+        if (eng::IsOpenableURL(out, &reason) && out.rfind("file:", 0) != 0) return true;
+        *why = where + ": \"" + eng::Excerpt(out) + "\" is not a web address (" + (reason.empty() ? "not http or https" : reason) + ")";
+        return false;
+    }
+    const fs::path page(out);
+    bool inside = page.is_relative() && !out.empty();
+    for (const fs::path& part : page) inside = inside && part != "..";
+    std::error_code ec;
+    if (!inside || !fs::is_regular_file(folder / page, ec)) {
+        *why = where + ": \"" + eng::Excerpt(out) + "\" is neither a web address nor a page of the assets";
         return false;
     }
     return true;
 }
+
 
 }  // namespace
 
@@ -44,6 +64,7 @@ bool Settings::Load(const std::string& path, std::string* error) {
     if (!root.is_object()) return fail("expected an object of addresses");
 
     std::map<std::string, Entry> entries;
+    const fs::path folder = fs::path(path).parent_path();
     for (const char* key : kKeys) {
         if (!root.contains(key)) return fail(std::string("missing \"") + key + "\"");
         const nlohmann::json& value = root[key];
@@ -52,12 +73,15 @@ bool Settings::Load(const std::string& path, std::string* error) {
         if (value.is_object()) {
             for (const char* lang : {"ja", "en"})
                 if (!value.contains(lang)) return fail(std::string(key) + ": missing \"" + lang + "\"");
-            if (!CheckAddress(value["ja"], std::string(key) + ".ja", entry.ja, &why)) return fail(why);
-            if (!CheckAddress(value["en"], std::string(key) + ".en", entry.en, &why)) return fail(why);
+            if (!CheckAddress(value["ja"], std::string(key) + ".ja", folder, entry.ja, &why)) return fail(why);
+            if (!CheckAddress(value["en"], std::string(key) + ".en", folder, entry.en, &why)) return fail(why);
         } else {
-            if (!CheckAddress(value, key, entry.en, &why)) return fail(why);
+            if (!CheckAddress(value, key, folder, entry.en, &why)) return fail(why);
             entry.ja = entry.en;
         }
+        // Pages of the assets open from disk, wherever the game is installed.
+        for (std::string* address : {&entry.ja, &entry.en})
+            if (!address->empty() && !IsWebAddress(*address)) *address = eng::FileUrl((folder / *address).string());
         entries[key] = entry;
     }
     for (const auto& [key, value] : root.items()) {
@@ -80,6 +104,12 @@ void Settings::LoadFromAssets() {
     }
     std::string error;
     if (!Load(path, &error)) eng::Log::Error(error, ": the outside links and share links are empty");
+}
+
+bool Settings::IsKey(const std::string& key) {
+    for (const char* k : kKeys)
+        if (key == k) return true;
+    return false;
 }
 
 std::string Settings::Address(const std::string& key) {

@@ -5,7 +5,9 @@
 // The outside addresses (store listings, the maker's games, the sticker page, the privacy
 // policy), kept in one file of the assets, settings.json, so they change without a build.
 // Each entry is an address, or an object with a "ja" and an "en" address chosen by the
-// device language when read (Japanese devices "ja", every other language "en").
+// device language when read (Japanese devices "ja", every other language "en"). An address
+// is a web address, a page shipped in the assets (a path beside settings.json, opened from
+// disk as a file:// address), or empty: that link does not exist and its button is hidden.
 class Settings {
 public:
     static constexpr const char* kFileName = "settings.json";
@@ -16,7 +18,9 @@ public:
     // Loads settings.json from the asset folders once; a missing or broken file is a logged
     // error naming it. Called at start by the main controller, and by the first read.
     static void LoadFromAssets();
-    // The address for `key` in the device's language; empty for an unknown key.
+    // True for the keys the file holds.
+    static bool IsKey(const std::string& key);
+    // The address for `key` in the device's language; empty for an unknown key or no link.
     static std::string Address(const std::string& key);
 
 private:

@@ -348,4 +348,31 @@ TEST_F(PrefsTest, UnusableFolderFallsBackToMemory) {
     EXPECT_TRUE(fs::is_directory(m_root / "taken" / "prefs.sqlite"));
 }
 
+// A store SQLite can read but not write beside (its side file cannot be made, as in a
+// read-only folder) still gives the player's progress; the file is left as it was.
+TEST_F(PrefsTest, StoreThatCannotBeWrittenIsStillRead) {
+    ASSERT_TRUE(eng::Prefs::Open(m_dir.string(), nullptr));
+    eng::Prefs::SetInt("ClearedStageNum", 9);
+    eng::Prefs::SetString("HintPermissionB3", "011");
+    eng::Prefs::Close();
+    const std::string before = ReadFile(m_file);
+    fs::create_directories(m_dir / "prefs.sqlite-shm");
+
+    std::string warning;
+    EXPECT_FALSE(eng::Prefs::Open(m_dir.string(), &warning));
+    EXPECT_THAT(warning, ContainsRegex("prefs\\.sqlite is read-only here; playing with the progress it holds"));
+    EXPECT_FALSE(eng::Prefs::IsPersistent());
+    EXPECT_EQ(eng::Prefs::GetInt("ClearedStageNum"), 9);
+    EXPECT_EQ(eng::Prefs::GetString("HintPermissionB3"), "011");
+    eng::Prefs::SetInt("ClearedStageNum", 10);
+    EXPECT_EQ(eng::Prefs::GetInt("ClearedStageNum"), 10);
+    eng::Prefs::Close();
+
+    EXPECT_EQ(ReadFile(m_file), before);
+    EXPECT_TRUE(DamagedCopies(m_dir).empty());
+    fs::remove(m_dir / "prefs.sqlite-shm");
+    ASSERT_TRUE(Reopen(&warning)) << warning;
+    EXPECT_EQ(eng::Prefs::GetInt("ClearedStageNum"), 9);
+}
+
 }  // namespace

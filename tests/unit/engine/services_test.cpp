@@ -143,6 +143,20 @@ TEST_F(ServicesTest, OnlyWebAndMailAddressesAreOpened) {
     }
 }
 
+TEST_F(ServicesTest, PagesOfTheAssetFolderOpenFromDiskAndNoOtherFile) {
+    const fs::path assets = m_root / "game assets";
+    fs::create_directories(assets / "privacy");
+    std::ofstream(assets / "privacy" / "en.html") << "<p>policy</p>";
+    std::ofstream(m_root / "elsewhere.html") << "<p>not ours</p>";
+    eng::Platform::Get().SetAssetFolder(assets.string());
+    const std::string page = eng::FileUrl((assets / "privacy" / "en.html").string());
+    EXPECT_NE(page.find("game%20assets/privacy/en.html"), std::string::npos) << page;
+    const std::string cases[] = {eng::FileUrl((m_root / "elsewhere.html").string()),
+                                 eng::FileUrl(assets.string()) + "/../elsewhere.html", "file:///etc/passwd", page};
+    for (const std::string& url : cases) eng::Platform::Get().OpenURL(url);
+    EXPECT_EQ(m_events, Lines{"url asset:privacy/en.html"}) << "the headless line names the page by its place in the assets";
+}
+
 TEST_F(ServicesTest, DesktopHandsOnlyWebAddressesToTheSystemOpener) {
     // SDL runs xdg-open from PATH; this one writes down what it was given.
     const fs::path bin = m_root / "bin";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <tuple>
 
 #include "engine/core/scene_loader.h"
@@ -449,3 +450,49 @@ TEST_F(DrawTest, ColourAlphaAndSizeTweenAndDieWithTheirObject) {
     r->gameObject().SetActive(false);
     EXPECT_FALSE(fade.IsActive()) << "switched off with its object";
 }
+
+namespace {
+
+TEST_F(DrawTest, APictureThatWouldNotChangeIsNotDrawnAgain) {
+    auto* sprite = Sprite("Ball", "sq.svg#red", {0, 0, 0});
+    renderer->SetDrawEveryFrame(true);
+    renderer->SetSkipUnchanged(true);
+    renderer->EndFrame();
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->framesDrawn(), 1u) << "at rest, the first frame only";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"moved by a pixel", [&] { sprite->transform().SetLocalPosition({0.1f, 0, 0}); }},
+        {"tinted", [&] { sprite->color = {1, 1, 1, 0.5f}; }},
+        {"another sprite", [&] { sprite->sprite = eng::SpriteRef(rendertest::World::Sprite("sq.svg#white")); }},
+        {"flipped", [&] { sprite->flipX = true; }},
+        {"switched off", [&] { sprite->SetEnabled(false); }},
+        {"a new background", [&] { eng::Camera::main()->backgroundColor = {0, 1, 0, 1}; }},
+        {"uncovered", [&] { renderer->RequestRedraw(); }},
+    };
+    std::uint64_t drawn = renderer->framesDrawn();
+    for (const Case& c : cases) {
+        c.change();
+        renderer->EndFrame();
+        renderer->EndFrame();
+        EXPECT_EQ(renderer->framesDrawn(), drawn + 1) << c.what << ": drawn once, then at rest again";
+        drawn = renderer->framesDrawn();
+    }
+    renderer->SetPaused(true);
+    sprite->SetEnabled(true);
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->framesDrawn(), drawn) << "paused (minimised): nothing is drawn";
+    renderer->SetPaused(false);
+    renderer->EndFrame();
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->framesDrawn(), drawn + 1) << "shown again: drawn once";
+    SDL_Surface* frame = renderer->ReadFrame();
+    auto [x, y] = At(0.1f, 0);
+    EXPECT_TRUE(Near(PixelAt(frame, x, y), {128, 255, 128, 255}, 3)) << "the last change is on screen: half white on green";
+    SDL_FreeSurface(frame);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/scene_loader.h"
+#include "engine/input/pointer_router.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -256,6 +257,32 @@ TEST_F(ScrollTest, ScriptsSetTheNormalisedPosition) {
     Drag(200, 0, 4);
     Frames(30);
     EXPECT_NEAR(content->anchoredPosition().x, -1000, 0.5f) << "clamped at the end";
+}
+
+TEST_F(ScrollTest, TheWheelOverTheViewScrollsItToItsEnds) {
+    // A row that scrolls sideways: the wheel's down is the row's right; a swipe is fractions.
+    struct Case {
+        const char* what;
+        Vec2 at, delta;
+        float expectedX;
+    };
+    const Case cases[] = {
+        {"one notch down", {300, 200}, {0, -1}, -120},
+        {"two-finger swipe to the right", {300, 200}, {0.5f, 0}, -60},
+        {"a notch up at the start stays", {300, 200}, {0, 1}, 0},
+        {"a long spin stops at the end", {300, 200}, {0, -40}, -1000},
+        {"over nothing, nothing moves", {900, 900}, {0, -1}, 0},
+    };
+    eng::PointerRouter router;
+    for (const Case& c : cases) {
+        content->SetAnchoredPosition({0, 0});
+        router.Scroll(c.at, c.delta);
+        router.Process();
+        EXPECT_NEAR(content->anchoredPosition().x, c.expectedX, 0.01f) << c.what;
+        EXPECT_EQ(content->anchoredPosition().y, 0) << c.what;
+        Frames(30);
+        EXPECT_NEAR(content->anchoredPosition().x, c.expectedX, 0.01f) << c.what << ": no spring back";
+    }
 }
 
 TEST_F(UiTest, PanelsDrawInTreeOrderClippedAndFaded) {

@@ -9,10 +9,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/items/MessagePanel.h"
 #include "game/items/PresentationPanel.h"
 #include "game/items/FocusManager.h"
+#include "game/shell/Define.h"
 #include "game/shell/SafeAreaCamera.h"
 #include "game/shell/SafeAreaCanvas.h"
 #include "game/shell/ScIndex.h"
@@ -107,6 +109,38 @@ TEST_F(SafeAreaScene, AWindowThatChangesShapeIsFittedAgain) {
     EXPECT_NEAR(camera->orthographicSize, 9.6f, 1e-4f);
     EXPECT_NEAR(canvas->scaleFactor(), 0.5f, 1e-4f);
     EXPECT_FALSE(safe->outBgT->activeSelf());
+}
+
+TEST(SafeArea, FillersTakeTheColourOfWhatIsOnScreen) {
+    struct Case {
+        PageType page;
+        BackGroundType chapter;
+        eng::Color expected;
+    };
+    const eng::Color top{1, 0.9f, 0.8f, 1};
+    const Case cases[] = {
+        {PageType::Top, BackGroundType::Cave, top},
+        {PageType::TopMenu, BackGroundType::Forest, top},
+        {PageType::Game, BackGroundType::Street, Define::backColors[0]},
+        {PageType::GameMenu, BackGroundType::Forest, Define::backColors[1]},
+        {PageType::Mistake, BackGroundType::Cave, Define::backColors[2]},
+        {PageType::StageClear, BackGroundType::Forest, Define::backColors[1]},
+        {PageType::Ending, BackGroundType::Street, Define::backColors[0]},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SafeAreaCanvas::FillerColorFor(c.page, c.chapter, top), c.expected) << ToString(c.page);
+}
+
+TEST_F(SafeAreaScene, FillersAndTheirEdgesArePainted) {
+    Start(1536, 2048);
+    auto* image = safe->outBgL->AddComponent<eng::Image>();
+    eng::GameObject* edge = runtime.scenes.scenes().front()->CreateObject("Edge", &safe->outBgL->transform());
+    edge->AddComponent<eng::RectTransform>();
+    auto* edgeImage = edge->AddComponent<eng::Image>();
+    safe->topColor = {0.5f, 0.6f, 0.7f, 1};
+    runtime.Frame(eng::kHeadlessFrame);
+    EXPECT_EQ(image->color, safe->topColor) << "no main controller: the title's colour";
+    EXPECT_NEAR(edgeImage->color.b, 0.63f, 1e-4f) << "the edge a shade darker";
 }
 
 // A platform whose clock the test moves.

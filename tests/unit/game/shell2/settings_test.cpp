@@ -7,7 +7,14 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/platform/services.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/shell/LinkButton.h"
 
 namespace fs = std::filesystem;
 
@@ -71,9 +78,71 @@ TEST_F(SettingsFile, ABrokenFileIsRefusedNamingTheFileAndTheProblem) {
     EXPECT_NE(error.find("absent.json: cannot open"), std::string::npos) << error;
 }
 
+TEST_F(SettingsFile, PagesOfTheAssetsOpenFromDiskAndEmptyMeansNoLink) {
+    fs::create_directories(m_dir / "privacy");
+    std::ofstream(m_dir / "privacy" / "en.html") << "<p>policy</p>";
+    std::string text = std::string(kGood).replace(std::string(kGood).find("\"https://p/en\""), 14, "\"privacy/en.html\"");
+    text.replace(text.find("\"https://l\""), 11, "\"\"");
+    std::string error;
+    ASSERT_TRUE(Settings::Load(Write(text), &error)) << error;
+    EXPECT_EQ(Settings::Address("urlPrivacyPolicy"), eng::FileUrl((m_dir / "privacy" / "en.html").string()));
+    EXPECT_EQ(Settings::Address("urlPrivacyPolicy").rfind("file:///", 0), 0u);
+    EXPECT_EQ(Settings::Address("urlLine"), "");
+
+    // Only pages that are there, inside the assets.
+    for (const char* page : {"privacy/fr.html", "../settings_test.html", "/etc/passwd", "file:///etc/passwd"}) {
+        std::string bad = std::string(kGood).replace(std::string(kGood).find("\"https://g\""), 11, std::string("\"") + page + "\"");
+        EXPECT_FALSE(Settings::Load(Write(bad), &error)) << page;
+        EXPECT_NE(error.find("urlGameApp: \"" + std::string(page) + "\" is "), std::string::npos) << error;
+    }
+}
+
+TEST_F(SettingsFile, ALinkWithoutAnAddressHasNoButton) {
+    std::string text = std::string(kGood).replace(std::string(kGood).find("\"https://l\""), 11, "\"\"");
+    std::string error;
+    ASSERT_TRUE(Settings::Load(Write(text), &error)) << error;
+    eng::Runtime runtime;
+    eng::Scene* scene = runtime.scenes.CreateScene("Main");
+    auto makeButton = [&](const std::string& setting) {
+        eng::GameObject* o = scene->CreateObject(setting);
+        o->AddComponent<eng::RectTransform>();
+        o->AddComponent<eng::Image>();
+        o->AddComponent<eng::Button>();
+        eng::GameObject* label = scene->CreateObject("Label", &o->transform());
+        label->AddComponent<eng::RectTransform>();
+        label->AddComponent<eng::Image>();
+        // Fields are set before Awake, as the scene loader does.
+        o->SetActive(false);
+        o->AddComponent<LinkButton>()->setting = setting;
+        o->SetActive(true);
+        return o;
+    };
+    struct Case {
+        const char* setting;
+        bool shown;
+    };
+    for (const Case& c : {Case{"urlLine", false}, Case{"urlGameApp", true}}) {
+        eng::GameObject* button = makeButton(c.setting);
+        EXPECT_TRUE(button->activeSelf()) << c.setting;
+        EXPECT_EQ(button->GetComponent<eng::Image>()->enabled(), c.shown) << c.setting;
+        EXPECT_EQ(button->GetComponent<eng::Button>()->enabled(), c.shown) << c.setting;
+        EXPECT_EQ(button->transform().children()[0]->gameObject().GetComponent<eng::Image>()->enabled(), c.shown) << c.setting;
+    }
+    const int errors = eng::Log::errorCount();
+    makeButton("urlShop");
+    EXPECT_EQ(eng::Log::errorCount(), errors + 1) << "a setting that does not exist is a mistake in the scene";
+    runtime.scenes.Clear();
+}
+
 TEST_F(SettingsFile, TheShippedFileHasEveryAddress) {
     std::string error;
     ASSERT_TRUE(Settings::Load(ROLLWICK_SOURCE_ASSETS "/settings.json", &error)) << error;
+    std::string warning;
+    for (const char* lang : {"ja", "en"}) {
+        eng::Platform::Get().SetLanguageOverride(lang, &warning);
+        const std::string policy = Settings::Address("urlPrivacyPolicy");
+        EXPECT_EQ(policy, eng::FileUrl(ROLLWICK_SOURCE_ASSETS "/privacy/" + std::string(lang) + ".html")) << lang;
+    }
 }
 
 }  // namespace
