@@ -1,0 +1,5 @@
+#include "ScStageA101.h"
+
+#include "engine/core/registry.h"
+
+ENG_REGISTER(ScStageA101, [](auto& t) { t.Base("KarateCarStage"); });
