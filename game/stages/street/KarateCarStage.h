@@ -69,9 +69,10 @@ public:
     std::vector<int> rightNums;
     std::vector<int> rightNums_debug = {1, 1, 1, 1};
 
-    // The hit flash's start scale: a strong punch flashes five times as wide as a weak one.
-    static constexpr float kFlashScaleStrong = 1.5f;
-    static constexpr float kFlashScaleWeak = 0.3f;
+    // The hit flash's start scale (its sprite sits on the flash, which maps canvas units to
+    // the stage's): a strong punch bursts five times as wide as a weak one.
+    static constexpr float kFlashScaleStrong = 100;
+    static constexpr float kFlashScaleWeak = 20;
     static constexpr float kCanvasUnitsPerWorldUnit = 100;
     // A label that has risen keeps drifting up this fast (local units a second).
     static constexpr float kLabelDrift = 180;
