@@ -1,6 +1,7 @@
 # Writes assets/skeletons/karate2.json: the karate fighter of the number-plate stages.
 # Feet on y 0, facing right. Body poses ("idle", "walk", "down") play on track 0; punches on
-# track 1 key only the arms and the trunk, so they sit on a crouch. "idle" keys only the arms
+# track 1 key only the arms and the trunk (and, thrown from above, the crouched hip), so they
+# sit on a crouch. "idle" keys only the arms
 # (the guard): queued after a punch on track 1 it leaves the body to track 0, and on track 0
 # the legs fade back to their standing setup when "walk" or "down" mixes out to it.
 # Every punch is at full reach from its first frame: the hit is tested 0.03 s after it starts.
@@ -111,18 +112,22 @@ walk = anim(0.48, [(0, dict(GUARD, torso=-6, **WALK_A), {"hip": (0, -4)}, EASE),
 down = anim(0.12, [(0, dict(GUARD, torso=0, **STAND_LEGS), {"hip": (0, 0)}, OUT),
                    (0.12, dict(GUARD, torso=-8, **CROUCH_LEGS), CROUCH_HIP, None)])
 
-def punch(dT, front, back, hold, back_to):
+def punch(dT, front, back, hold, back_to, lunge=None):
     hit = dict(arms(front, back), torso=dT)
     rest = dict(GUARD, torso=0)
-    return anim(back_to, [(0, hit, {}, None), (hold, hit, {}, EASE), (back_to, rest, {}, None)])
+    # A punch from above is thrown crouched: the hip stays down and lunges forward, so the fist
+    # reaches as far ahead as a straight punch does.
+    hip_hit = {"hip": (lunge, CROUCH_HIP["hip"][1])} if lunge is not None else {}
+    hip_rest = {"hip": (0, CROUCH_HIP["hip"][1])} if lunge is not None else {}
+    return anim(back_to, [(0, hit, hip_hit, None), (hold, hit, hip_hit, EASE), (back_to, rest, hip_rest, None)])
 
 weakPunch = punch(0, arm(0, 0), GUARDB, 0.12, 0.22)
 strongPunch = punch(-14, arm(0, 0, -14), arm(-120, -40, -14), 0.18, 0.32)
-weakDownPunch = punch(-6, arm(-45, -45, -6), GUARDB, 0.12, 0.22)
-strongDownPunch = punch(-20, arm(-45, -45, -20), arm(-130, -50, -20), 0.18, 0.32)
+weakDownPunch = punch(-6, arm(-40, -40, -6), GUARDB, 0.12, 0.22, 14)
+strongDownPunch = punch(-20, arm(-40, -40, -20), arm(-130, -50, -20), 0.18, 0.32, 22)
 
 skel = {
-    "_": "The karate fighter. Canvas units, feet on y 0, facing right, about 235 tall. The fist bone hand3 is where punches land: standing at about (76, 156) for a straight punch, crouched (hip down 36) at about (76, 120); a punch from above reaches about (56, 70) crouched. Skin surpriseFace: the startled face and a sweat drop.",
+    "_": "The karate fighter. Canvas units, feet on y 0, facing right, about 235 tall. The fist bone hand3 is where punches land: standing at about (76, 156) for a straight punch, crouched (hip down 36) at about (76, 120); a punch from above reaches about (80, 75) crouched, the strong one (100, 71). Skin surpriseFace: the startled face and a sweat drop.",
     "spriteFile": S,
     "bones": bones, "slots": slots,
     "skins": {"default": default, "surpriseFace": surprise},
@@ -130,6 +135,8 @@ skel = {
         {"from": "walk", "to": "idle", "duration": 0.1}, {"from": "idle", "to": "walk", "duration": 0.1},
         {"from": "down", "to": "idle", "duration": 0.1}, {"from": "idle", "to": "down", "duration": 0.06},
         {"from": "down", "to": "walk", "duration": 0.1}, {"from": "walk", "to": "down", "duration": 0.06},
+        # A punch snaps out at once: its hit is tested 0.03 s in.
+        *[{"from": "idle", "to": p, "duration": 0} for p in ("weakPunch", "strongPunch", "weakDownPunch", "strongDownPunch")],
         {"from": "weakPunch", "to": "idle", "duration": 0.06}, {"from": "strongPunch", "to": "idle", "duration": 0.06},
         {"from": "weakDownPunch", "to": "idle", "duration": 0.06}, {"from": "strongDownPunch", "to": "idle", "duration": 0.06},
     ],
