@@ -24,9 +24,12 @@ bool IsPunchAnimation(const std::string& name) {
 }  // namespace
 
 ENG_REGISTER(CharaKarate2, [](auto& t) {
-    t.Field("bodyType", &CharaKarate2::bodyType)
+    t.Field("anim", &CharaKarate2::anim)
+        .Field("rigid", &CharaKarate2::rigid)
+        .Field("bodyType", &CharaKarate2::bodyType)
         .Field("isJumping", &CharaKarate2::isJumping)
         .Field("jumpStartTime", &CharaKarate2::jumpStartTime)
+        .Field("punchTrackIndex", &CharaKarate2::punchTrackIndex)
         .Field("isStrongPunch", &CharaKarate2::isStrongPunch)
         .Field("isDownPunch", &CharaKarate2::isDownPunch)
         .Handler("AnimateIdle", &CharaKarate2::AnimateIdle)
