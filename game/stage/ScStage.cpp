@@ -64,6 +64,8 @@ void ScStage::Awake() {
 
 void ScStage::OnDestroy() {
     if (ScIndex::instance && ScIndex::instance->scStage == this) ScIndex::instance->scStage = nullptr;
+    // The pages and the stage select take one finger; a stage that took several gives them back.
+    if (isMultiTouch) eng::Input::SetMultiTouchEnabled(false);
 }
 
 void ScStage::Start() {
