@@ -77,9 +77,10 @@ eng::Vec3 InParentSpace(const eng::Transform& t, eng::Vec2 p, float z) {
 // ---- A volleyball player ----
 
 void CharaVolley::Awake() {
-    anim = GetComponent<eng::SkeletonAnimation>();
+    // The skeleton draws on a child at the art's scale, so the body keeps canvas units.
+    anim = gameObject().GetComponentInChildren<eng::SkeletonAnimation>(true);
     if (anim) m_anim = anim->handle();
-    else eng::Log::Error("CharaVolley on ", gameObject().Path(), ": no SkeletonAnimation on the object");
+    else eng::Log::Error("CharaVolley on ", gameObject().Path(), ": no SkeletonAnimation on the object or under it");
 }
 
 eng::AnimationState* CharaVolley::State() const { return m_anim && anim ? anim->state() : nullptr; }

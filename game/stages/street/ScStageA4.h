@@ -19,7 +19,7 @@ class Transform;
 // track 1 over it, so he keeps his hands in the rally while he jumps to a plate and eats.
 class CharaVolley : public eng::Component {
 public:
-    // The skeleton on this object, taken when the component is created.
+    // The skeleton on this object or under it, taken when the component is created.
     eng::SkeletonAnimation* anim = nullptr;
     // Set by AnimationEat, each called once per eat.
     std::function<void()> jumpAction;
