@@ -96,10 +96,11 @@ for fx in (40, 150, 330, 440):
     grass += f'<g transform="translate({fx} -46)"><circle r="8" fill="#ffffff"/><circle r="3.5" fill="#ffd35c"/></g>'
 part("grass", grass, 490, 80, 6, 70)
 
-# Where a strawberry is buried: a little mound of loose earth with its leaves peeping out.
+# Where a strawberry is buried: a little mound of loose earth, and its leaves peeping out of
+# it (gone once the strawberry is out). Both from the middle of the mound's foot.
 part("mound", f'''<path d="M-50,0 C-44,-22 -20,-30 0,-30 C20,-30 44,-22 50,0 Z" fill="{SOIL}" stroke="{SOIL_L}" stroke-width="4" stroke-linejoin="round"/>
-<path d="M-4,-28 C-18,-46 -30,-44 -34,-38 C-24,-36 -14,-32 -4,-28 Z M4,-28 C18,-46 30,-44 34,-38 C24,-36 14,-32 4,-28 Z M0,-28 C-4,-44 0,-54 4,-58 C8,-48 6,-38 0,-28 Z" fill="{LEAF}" stroke="{LEAF_L}" stroke-width="3" stroke-linejoin="round"/>
-<circle cx="-26" cy="-10" r="3" fill="{SOIL_L}"/><circle cx="18" cy="-16" r="3" fill="{SOIL_L}"/>''', 120, 70, 60, 62)
+<circle cx="-26" cy="-10" r="3" fill="{SOIL_L}"/><circle cx="18" cy="-16" r="3" fill="{SOIL_L}"/>''', 120, 40, 60, 34)
+part("mound_leaves", f'''<path d="M-4,-28 C-18,-46 -30,-44 -34,-38 C-24,-36 -14,-32 -4,-28 Z M4,-28 C18,-46 30,-44 34,-38 C24,-36 14,-32 4,-28 Z M0,-28 C-4,-44 0,-54 4,-58 C8,-48 6,-38 0,-28 Z" fill="{LEAF}" stroke="{LEAF_L}" stroke-width="3" stroke-linejoin="round"/>''', 80, 70, 40, 62)
 
 # ---- the strawberry: centred, 56 x 66, leaves on top ----
 part("strawberry", f'''<path d="M0,34 C-22,30 -30,4 -28,-12 C-26,-26 -12,-24 0,-22 C12,-24 26,-26 28,-12 C30,4 22,30 0,34 Z" fill="{BERRY}" stroke="{BERRY_L}" stroke-width="{W}" stroke-linejoin="round"/>

@@ -253,6 +253,9 @@ void ScStageA4::TouchBuriedStrawberry(int n) {
     if (!spot->enabled()) return;
     hint->Pass(0, true);
     Enable(spot, false);
+    // The leaves that gave it away come out with it; the dug earth stays.
+    for (eng::Transform* child : spot->transform().children())
+        if (child->gameObject().name() == "Leaves") Show(&child->gameObject(), false);
     buried->Animate(0, 1, 0.5f, eng::Ease::OutQuad, 0, TweenFlag::All);
     Enable(buried->GetComponent<eng::BoxCollider2D>(), true);
     PlaySe("injecting_air", 0.25f);
