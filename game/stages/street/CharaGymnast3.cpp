@@ -133,6 +133,9 @@ void CharaGymnast3::JumpStand() {
     const float lean = std::clamp(-2 * angle, -maxAngle, -1.2f);
     isAngleTweening = true;
     m_prevVelocity = 0;
+    // Let go, she is pulled upright again; set now rather than when the hop ends, so a press
+    // made during the hop is not lost.
+    destinationAngle = 0;
     jumpTween.Kill();
     PlaySe("jump", std::clamp(2 * p, 0.3f, 1.0f));
     if (p > kBigJumpShare) {
@@ -150,10 +153,7 @@ void CharaGymnast3::JumpStand() {
         .SetLink(self);
     jumpTween = eng::Sequence();
     jumpTween.Append(eng::TweenFloat([this] { return angle; }, [this](float v) { angle = v; }, lean, d, eng::Ease::OutQuad))
-        .Join(eng::TweenTrackAlpha(standJumpTrack, w, d, eng::Ease::OutQuad).OnComplete([this] {
-            isAngleTweening = false;
-            destinationAngle = 0;
-        }))
+        .Join(eng::TweenTrackAlpha(standJumpTrack, w, d, eng::Ease::OutQuad).OnComplete([this] { isAngleTweening = false; }))
         .Insert(d + 0.3f, eng::TweenTrackAlpha(standJumpTrack, 0, d, eng::Ease::Linear))
         .SetLink(self);
 }
