@@ -14,8 +14,8 @@ ENG_REGISTER(ScStageB2, [](auto& t) {
         .Required("gymnast", &ScStageB2::gymnast)
         .Required("haleParticle", &ScStageB2::haleParticle)
         .Required("soil", &ScStageB2::soil)
-        .Field("hasHitGymnast", &ScStageB2::hasHitGymnast)
-        .Field("hasLanded", &ScStageB2::hasLanded)
+        .State("hasHitGymnast", &ScStageB2::hasHitGymnast)
+        .State("hasLanded", &ScStageB2::hasLanded)
         .Handler("touch_StandDwon", &ScStageB2::touch_StandDwon)
         .Handler("touch_StandUp", &ScStageB2::touch_StandUp);
 });

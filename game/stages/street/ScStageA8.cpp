@@ -32,13 +32,14 @@ ENG_REGISTER(ScStageA8, [](auto& t) {
         .Required("treeArea", &ScStageA8::treeArea)
         .Required("plantPoint", &ScStageA8::plantPoint)
         .Required("itemPot", &ScStageA8::itemPot)
-        .Field("gymnastMaxY", &ScStageA8::gymnastMaxY)
-        .Field("gymnastMinY", &ScStageA8::gymnastMinY)
-        .Field("isReadyGymnast", &ScStageA8::isReadyGymnast)
-        .Field("isRising", &ScStageA8::isRising)
-        .Field("hasRisedTop", &ScStageA8::hasRisedTop)
-        .Field("isBending", &ScStageA8::isBending)
-        .Field("hasGrown", &ScStageA8::hasGrown)
+        .State("gymnastMaxY", &ScStageA8::gymnastMaxY)
+        .State("gymnastMinY", &ScStageA8::gymnastMinY)
+        .State("isReadyGymnast", &ScStageA8::isReadyGymnast)
+        .State("isRising", &ScStageA8::isRising)
+        .State("hasRisedTop", &ScStageA8::hasRisedTop)
+        .State("isBending", &ScStageA8::isBending)
+        .State("hasGrown", &ScStageA8::hasGrown)
+        .State("crRise", &ScStageA8::crRise)
         .Handler("TouchTree", &ScStageA8::TouchTree);
 });
 
