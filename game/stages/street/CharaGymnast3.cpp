@@ -121,8 +121,9 @@ void CharaGymnast3::Update() {
     if (!isAngleTweening) {
         velocity = velocity * std::pow(0.8f, dt) + (destinationAngle - angle) * 28 * dt;
         angle += velocity * dt;
-        // The top of each swing back: the moment a player lets go.
-        if (m_prevVelocity > 0 && velocity <= 0 && angle > 0) eng::Events::Emit("gymnast3 lean-back ", angle);
+        // The top of a swing back while she is held back: the moment a player lets go.
+        if (m_prevVelocity > 0 && velocity <= 0 && angle > 0 && destinationAngle > 0)
+            eng::Events::Emit("gymnast3 lean-back ", angle);
         m_prevVelocity = velocity;
     }
     if (standReadyTrack) standReadyTrack->trackTime = std::clamp(angle * pressPoint + 1, 0.0f, 2.0f);
