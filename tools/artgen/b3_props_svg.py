@@ -82,7 +82,7 @@ def common():
 
 write_sheet("assets/sprites/stages/B3/b3.svg", common() + [("hole", hole(300, 176), 330, 190, 165, 10)], 1000,
             "Stage B3: the yellow buttons, the hamburger, the hole three brothers wide (300), the rock, the board and scenery.")
-b101 = common() + [("hole_deep", hole(130, 176), 160, 190, 80, 10), ("hole_shallow", hole(130, 112), 160, 126, 80, 10)]
+b101 = common() + [("hole_deep", hole(115, 176), 140, 190, 70, 10), ("hole_shallow", hole(115, 162), 140, 176, 70, 10)]
 for k in "abc":
     b101 += [(f"badge_{k}", badge(k, False), 90, 90, 45, 45), (f"badge_{k}_in", badge(k, True), 96, 96, 45, 51)]
 write_sheet("assets/sprites/stages/B101/b101.svg", b101, 1000,

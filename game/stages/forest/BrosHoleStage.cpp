@@ -95,9 +95,10 @@ bool BrosHoleStage::Finish() {
 }
 
 void BrosHoleStage::StartClear() {
-    if (!Finish()) return;
-    StartRoutine(DoClear());
+    if (Finish()) BeginClear();
 }
+
+void BrosHoleStage::BeginClear() { StartRoutine(DoClear()); }
 
 eng::Routine BrosHoleStage::DoClear() {
     hasCleared = true;
@@ -105,7 +106,10 @@ eng::Routine BrosHoleStage::DoClear() {
 }
 
 void BrosHoleStage::ShowArrangementMistake() {
-    if (!Finish()) return;
+    if (Finish()) ArrangementMistake();
+}
+
+void BrosHoleStage::ArrangementMistake() {
     isMisstake = true;
     ShowMistake();
 }

@@ -52,11 +52,16 @@ protected:
     void TouchItem(ItemObject*) override {}
     void CollisionEnterPombo(eng::GameObject* colObj) override;
 
-    // Takes the end for the caller: false if another end came first.
+    // Takes the end for the caller: input off, the brothers stopped; false if another end came
+    // first.
     bool Finish();
+    // Finish, then the clear or the wrong arrangement's mistake.
     void StartClear();
-    // The wrong arrangement: the mistake page at once, no sound and no bounce.
     void ShowArrangementMistake();
+    // After Finish: the clear's pause and the hero's exit run.
+    void BeginClear();
+    // After Finish: the mistake page at once, with no sound and no bounce.
+    void ArrangementMistake();
     // Both buttons let go: white, the hamburger away, the brothers standing.
     void ReleaseBoth();
 
