@@ -3,7 +3,7 @@
 # before they set off; "walk" swings arms and legs; "walk2" walks with both arms held out in
 # front, after something; "hit" (track 1) winces and shakes the head. Skins: "bros_a",
 # "bros_b_L"/"bros_b_R", "bros_c_L"/"bros_c_R" (the R ones with the letter drawn mirrored, for a
-# brother turned round to walk right).
+# brother turned round to walk right). "handL" is the front hand, for what he carries.
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compact_json import dumps
 
@@ -15,6 +15,7 @@ bones = [
     {"name": "head", "parent": "torso", "y": HEAD_Y},
     {"name": "armL", "parent": "torso", "x": -33, "y": 50},
     {"name": "armR", "parent": "torso", "x": 33, "y": 50},
+    {"name": "handL", "parent": "armL", "y": -40},
     {"name": "legL", "parent": "hip", "x": -14, "y": 2},
     {"name": "legR", "parent": "hip", "x": 14, "y": 2},
 ]
