@@ -7,6 +7,7 @@
 #include "CharaBird2.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
+#include "engine/physics/collider.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_tweens.h"
 #include "engine/render/sprite_renderer.h"
@@ -125,6 +126,9 @@ void PointCounterStage::JudgeClear() {
 eng::Routine PointCounterStage::DoClear() {
     stage->off_btn();
     ChangeBtn0Color(true);
+    // Off_btn ended any carry, so the button has its tap collider back; the shrinking button
+    // takes nothing more, and a collider at no size has no shape.
+    for (eng::Collider2D* collider : btn0->gameObject().GetComponents<eng::Collider2D>()) collider->SetEnabled(false);
     eng::GameObject* button = &btn0->gameObject();
     eng::TweenScale(button, 0, 0.5f, eng::Ease::OutBack);
     m_barColor.Kill();
