@@ -176,8 +176,10 @@ void ScStageB102::ProbeButton() {
     }
     if (&hit.collider->gameObject() != &btn0->gameObject() || !isVibing) return;
     ChangeBtn0Color(btn0->color.r != 1);
-    ShowNumTx(int(std::nearbyint(deltaVibeTime * kPointsPerSecond)));
     if (birdSpine->currentAnimName != "repeatedly") birdSpine->AnimationRepeatedly();
+    // Last: the point that reaches the goal starts the clear, which ends this drag and calms
+    // the bird; nothing here may undo that.
+    ShowNumTx(int(std::nearbyint(deltaVibeTime * kPointsPerSecond)));
 }
 
 void ScStageB102::ChangePoint(int addPointN) {
