@@ -67,7 +67,7 @@ float PointCounterStage::WithLeadingOne(const std::string& shown) {
     const std::string digits = "1" + shown;
     float value = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return result.ec == std::errc() ? value : 0;
+    return result.ec == std::errc() && result.ptr == digits.data() + digits.size() ? value : 0;
 }
 
 void PointCounterStage::PrepareCounter() {
