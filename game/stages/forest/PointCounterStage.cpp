@@ -18,7 +18,7 @@
 
 ENG_REGISTER_RECORD(StageB10NumText, [](auto& r) {
     r.Field("numObj", &StageB10NumText::numObj)
-        .Field("pos", &StageB10NumText::pos)
+        .State("pos", &StageB10NumText::pos)
         .State("sequence", [](StageB10NumText& n) { return n.sequence.IsActive() ? "running" : "none"; });
 });
 
