@@ -45,9 +45,10 @@ public:
     bool hasWound = false;
     float remainTime = windTime;
 
-    // Seconds the lift pushes; its push grows by kLiftGrowth newtons a second.
+    // Seconds the lift pushes; its push grows by kLiftGrowth newtons a second (to 102 N: the
+    // hero, 1.7 kg at 1.8 units/s, then clears the 1.64-unit hole with room on either side).
     static constexpr float windTime = 0.3f;
-    static constexpr float kLiftGrowth = 140;
+    static constexpr float kLiftGrowth = 340;
 
     void TouchDryer();
     void TouchRobot();
