@@ -154,6 +154,8 @@ void ScStageB8::TouchItem(ItemObject* itemObj) {
 void ScStageB8::DropEye() {
     hint->Pass(kHintPutFace, true);
     outletHole->SetActive(true);
+    // The socket covers the bare outlet: a drop there now belongs to the socket alone.
+    SetColliderEnabled(*outlet, false);
 }
 
 void ScStageB8::DropDryer() { StartRoutine(DoDropDryer()); }
