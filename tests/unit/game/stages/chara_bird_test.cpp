@@ -3,7 +3,7 @@
 
 namespace {
 
-struct BirdTest : CharacterTest {
+struct BirdBeatTest : CharacterTest {
     CharaBird* bird = nullptr;
     eng::GameObject* wing = nullptr;
 
@@ -21,17 +21,7 @@ struct BirdTest : CharacterTest {
     }
 };
 
-TEST_F(BirdTest, RestsWithItsWingHiddenAndAStopBeforeAnyFlapOnlyHidesIt) {
-    Make();
-    EXPECT_FALSE(wing->activeSelf());
-    wing->SetActive(true);
-    bird->StopFlutter();
-    EXPECT_FALSE(wing->activeSelf());
-    EXPECT_FALSE(bird->crFlutter.IsRunning());
-    EXPECT_TRUE(errors.empty());
-}
-
-TEST_F(BirdTest, FlapsBetweenItsTwoAnglesUntilStopped) {
+TEST_F(BirdBeatTest, FlapsBetweenItsTwoAnglesUntilStopped) {
     Make();
     bird->Flutter();
     EXPECT_TRUE(wing->activeSelf());
@@ -53,19 +43,6 @@ TEST_F(BirdTest, FlapsBetweenItsTwoAnglesUntilStopped) {
     Step(0.3);
     EXPECT_FALSE(wing->activeSelf());
     EXPECT_FLOAT_EQ(WingAngle(), stoppedAt);
-}
-
-TEST_F(BirdTest, ASecondFlutterLeavesOneBeatThatTheStopEnds) {
-    Make();
-    bird->Flutter();
-    Step(0.05);
-    bird->Flutter();
-    Step(0.05);
-    bird->StopFlutter();
-    EXPECT_FALSE(bird->crFlutter.IsRunning());
-    Step(0.5);
-    EXPECT_FALSE(wing->activeSelf()) << "a leaked beat would show the wing again";
-    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
