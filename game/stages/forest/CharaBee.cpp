@@ -7,13 +7,6 @@
 #include "engine/motion/tween.h"
 #include "game/motion/TweenAssistance.h"
 
-ENG_REGISTER_RECORD(BeeCurveKey, [](auto& r) {
-    r.Field("time", &BeeCurveKey::time)
-        .Field("value", &BeeCurveKey::value)
-        .Field("inTangent", &BeeCurveKey::inTangent)
-        .Field("outTangent", &BeeCurveKey::outTangent);
-});
-
 ENG_REGISTER(CharaBee, [](auto& t) {
     t.Required("wingBoxes", &CharaBee::wingBoxes)
         .Required("head", &CharaBee::head)
@@ -59,12 +52,14 @@ float CharaBee::GetAim(eng::Vec2 p1, eng::Vec2 p2) {
     return std::atan2(p2.y - p1.y, p2.x - p1.x) * 180.0f / 3.14159265f;
 }
 
-eng::AnimationCurve CharaBee::ToCurve(const std::vector<BeeCurveKey>& keys) {
-    std::vector<eng::Keyframe> frames;
-    for (const BeeCurveKey& k : keys) frames.push_back({k.time, k.value, k.inTangent, k.outTangent});
-    if (frames.size() < 2) return eng::AnimationCurve::Linear(0, 0, 1, 1);
-    return eng::AnimationCurve(std::move(frames));
+namespace {
+
+// Fewer than two keys make no ease: the flight goes straight.
+eng::AnimationCurve FlightEase(const std::vector<CurveKey>& keys) {
+    return keys.size() < 2 ? eng::AnimationCurve::Linear(0, 0, 1, 1) : ToCurve(keys);
 }
+
+}  // namespace
 
 void CharaBee::Update() {
     const eng::Vec2 pos = transform().localPosition().xy();
@@ -98,8 +93,8 @@ eng::Routine CharaBee::DoFly(int headN) {
     StopRoutine(crFlutter);
     crFlutter = StartRoutine(DoFlutter());
     isRotation = true;
-    eng::TweenLocalPositionX(self, over.x, kApproachSeconds).SetEase(ToCurve(xCurve));
-    eng::TweenLocalPositionY(self, over.y, kApproachSeconds).SetEase(ToCurve(yCurve));
+    eng::TweenLocalPositionX(self, over.x, kApproachSeconds).SetEase(FlightEase(xCurve));
+    eng::TweenLocalPositionY(self, over.y, kApproachSeconds).SetEase(FlightEase(yCurve));
     co_await eng::Wait(kApproachSeconds);
 
     isRotation = false;

@@ -5,20 +5,10 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "engine/motion/curve.h"
+#include "game/motion/CurveKey.h"
 #include "game/motion/TweenAssistance.h"
 
 class ScStageB9;
-
-// One key of a flight curve: progress (0 at the start, 1 at the end) over the flight's time
-// (0 to 1). Tangents are slopes; left out, the key is flat.
-struct BeeCurveKey {
-    static constexpr bool kIsRecord = true;
-    float time = 0;
-    float value = 0;
-    float inTangent = 0;
-    float outTangent = 0;
-};
 
 // A lemon that becomes a bee: stripes and wings are drawn on it as it gets them, and once it
 // has both it flies over the gymnast's head, stings and flies off.
@@ -30,9 +20,10 @@ public:
     eng::GameObject* border = nullptr;
     // Where it flies after the sting, in its parent's space.
     eng::Vec3 endPos;
-    // The approach to the head: the shape of the way across and of the way up.
-    std::vector<BeeCurveKey> xCurve;
-    std::vector<BeeCurveKey> yCurve;
+    // The approach to the head, as eases: progress (0 at the start, 1 over the head) over
+    // the flight's time (0 to 1), across and up.
+    std::vector<CurveKey> xCurve;
+    std::vector<CurveKey> yCurve;
 
     // Run-time.
     bool hasGottenBorder = false;
@@ -58,7 +49,6 @@ public:
     void Fly(int headN, std::function<void()> stungAction);
     // Degrees of the way from p1 to p2.
     static float GetAim(eng::Vec2 p1, eng::Vec2 p2);
-    static eng::AnimationCurve ToCurve(const std::vector<BeeCurveKey>& keys);
 
     void Start() override;
     void Update() override;

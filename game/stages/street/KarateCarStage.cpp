@@ -17,13 +17,6 @@
 
 ENG_REGISTER_RECORD(PointTx, [](auto& r) { r.Required("trans", &PointTx::trans).Field("point", &PointTx::point); });
 
-ENG_REGISTER_RECORD(PointCurveKey, [](auto& r) {
-    r.Field("time", &PointCurveKey::time)
-        .Field("value", &PointCurveKey::value)
-        .Field("inTangent", &PointCurveKey::inTangent)
-        .Field("outTangent", &PointCurveKey::outTangent);
-});
-
 ENG_REGISTER(KarateCarStage, [](auto& t) {
     t.Base("ScStageBase")
         .Field("isDebug_rightNum", &KarateCarStage::isDebug_rightNum)
@@ -77,9 +70,7 @@ void KarateCarStage::Prepare() {
         if (!LabelText(label))
             eng::Log::Error(gameObject().scene()->name(), ": ", label.trans->Path(), ": a point label needs a TextMesh");
     }
-    std::vector<eng::Keyframe> keys;
-    for (const PointCurveKey& k : curve) keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
-    m_curve = eng::AnimationCurve(std::move(keys));
+    m_curve = ToCurve(curve);
 }
 
 void KarateCarStage::Teardown() {

@@ -7,6 +7,7 @@
 #include "engine/motion/curve.h"
 #include "engine/motion/sequence.h"
 #include "engine/motion/tween.h"
+#include "game/motion/CurveKey.h"
 #include "game/motion/TweenAssistance.h"
 #include "game/stage/ScStageBase.h"
 
@@ -25,15 +26,6 @@ struct PointTx {
     int point = 0;
 };
 
-// One key of the labels' rise curve, as the scene gives it.
-struct PointCurveKey {
-    static constexpr bool kIsRecord = true;
-    float time = 0;
-    float value = 0;
-    float inTangent = 0;
-    float outTangent = 0;
-};
-
 // What the number-plate stages share: the player steers the karate fighter with the pad and
 // the two buttons painted on the ground and punches the parked car; each punch that lands
 // floats up its point value, and when the last four points, oldest first, read the car's
@@ -49,7 +41,8 @@ public:
     std::vector<TweenAssistance*> carTire;
     std::vector<TweenAssistance*> smokes;
     std::vector<PointTx> pointTxs;
-    std::vector<PointCurveKey> curve;
+    // The labels' rise, as keys.
+    std::vector<CurveKey> curve;
     eng::GameObject* pointBox = nullptr;
     eng::GameObject* wallL = nullptr;
     eng::GameObject* wallR = nullptr;
