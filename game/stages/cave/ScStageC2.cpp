@@ -1,10 +1,10 @@
 #include "ScStageC2.h"
 
-#include "engine/core/registry.h"
 #include <algorithm>
-#include "engine/motion/ease.h"
+
+#include "engine/core/registry.h"
 #include "engine/core/time.h"
-#include "engine/core/scene.h"
+#include "engine/motion/ease.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
@@ -170,4 +170,3 @@ void ScStageC2::CollisionEnterPombo(eng::GameObject* collisionObj) {
     hasCleared = true;
     StartRoutine(ClearAfter(0.2f));
 }
-

@@ -4,7 +4,6 @@
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "engine/motion/tween.h"
 #include "game/stage/ScStageBase.h"
 
 namespace eng {
