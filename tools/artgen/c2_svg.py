@@ -71,13 +71,13 @@ for x in (-330, 330):
 sprite("table", 600, 1010, "".join(t))
 
 # --- Flippers: the collider outline of StageC2.json, pivot at the origin, at rest ----------
-L, SLOPE, LIP, R0, R1 = 120, 20, 30, 22, 12
+L, SLOPE, LIP, R0, R1, LIP_RISE = 120, 20, 30, 22, 12, 12
 
 
 def flipper_outline(left):
     a = math.radians(-SLOPE)
     local = [(math.cos(math.pi / 2 + math.pi * i / 6) * R0, math.sin(math.pi / 2 + math.pi * i / 6) * R0) for i in range(7)]
-    local += [(L, -R1), (L + R1 * 0.7, 0), (L + 4, R1 + LIP), (L - 14, R1 + LIP), (L - 22, R1)]
+    local += [(L, -R1), (L + R1 * 0.7, 0), (L + 4, R1 + LIP + LIP_RISE), (L - 14, R1 + LIP), (L - 22, R1)]
     out = []
     for x, y in local:
         wx, wy = x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)
