@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/motion/ease.h"
 #include "engine/physics/collider.h"
@@ -43,10 +45,21 @@ bool ValidIndex(int n, size_t size) { return n >= 0 && size_t(n) < size; }
 
 eng::Rigidbody2D* BodyOf(const PinballPin& slot) { return slot.box->GetComponent<eng::Rigidbody2D>(); }
 
+ItemType SlotItemType(const PinballPin& slot) { return slot.isLeft ? ItemType::Pin0 : ItemType::Pin1; }
+
 }  // namespace
 
 void ScStageC2::Prepare() {
-    for (PinballPin& slot : pins) slot.btnN = slot.isLeft ? 0 : 1;
+    for (size_t n = 0; n < pins.size(); ++n) {
+        PinballPin& slot = pins[n];
+        slot.btnN = slot.isLeft ? 0 : 1;
+        // A slot's side decides what it takes; a flipper of the other side there could never
+        // be mounted back once taken off.
+        const auto* itemObj = slot.pin->GetComponent<ItemObject>();
+        if (!itemObj || itemObj->itemType != SlotItemType(slot))
+            eng::Log::Error(gameObject().scene()->name(), ": ScStageC2.pins[", n, "]: ", slot.pin->Path(),
+                            " needs an ItemObject of type ", slot.isLeft ? "Pin0" : "Pin1");
+    }
     for (int n = 0; n < int(pins.size()); ++n) SetPin(n, n < 2);
     for (int n = 0; n < int(btns.size()) && n < int(btnClrs.size()); ++n) TintButton(n, 1);
     item->dragStartAction = [this](ItemObject* itemObj) { DragStart(itemObj); };
@@ -65,7 +78,7 @@ void ScStageC2::Timeline_1() {
 void ScStageC2::AcceptDrop(int pinN) {
     PinballPin& slot = pins[size_t(pinN)];
     item->RemoveAction(slot.box);
-    item->AddAction(slot.box, slot.isLeft ? ItemType::Pin0 : ItemType::Pin1, [this, pinN] { DropPin(pinN); });
+    item->AddAction(slot.box, SlotItemType(slot), [this, pinN] { DropPin(pinN); });
 }
 
 void ScStageC2::SetPin(int pinN, bool isShownPin) {
