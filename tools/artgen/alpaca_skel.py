@@ -43,9 +43,9 @@ skins = {"default": {
     "head": {"head": {"sprite": "#head", "y": 20}},
 }}
 
-# The bent pose of the meal: the lower neck leans forward, the upper neck hangs down to the
+# The bent pose of the meal: the lower neck stands, the upper neck arches over down to the
 # dish and the head points down into it.
-BEND2, BEND3, BENDH = -16, -60, -12
+BEND2, BEND3, BENDH = 4, -98, 52
 
 def mouth(d2, d3, dh):
     a2 = math.radians(74 + d2)
