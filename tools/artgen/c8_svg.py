@@ -95,7 +95,7 @@ def prop(pid, body, w, h, px, py):
 
 # The big balloon, radius 105, pivoting on its centre; the knot hangs below.
 prop("balloon", '''
-<path d="M0,104 L-11,122 L11,122 Z" fill="#d9a12f" stroke="#b07d1c" stroke-width="3" stroke-linejoin="round"/>
+<path d="M0,100 L-9,113 L9,113 Z" fill="#d9a12f" stroke="#b07d1c" stroke-width="3" stroke-linejoin="round"/>
 <circle r="104" fill="#ffd45c" stroke="#d9a12f" stroke-width="5"/>
 <path d="M0,-104 C-40,-60 -40,60 0,104 C40,60 40,-60 0,-104 Z" fill="#ff9b6a" stroke="#d9a12f" stroke-width="4" stroke-linejoin="round"/>
 <path d="M-104,0 C-60,-26 60,-26 104,0" fill="none" stroke="#d9a12f" stroke-width="4" opacity="0.6"/>
@@ -112,12 +112,12 @@ stand.append(f'<path d="M14,-30 L{STAND_W - 14},-30" stroke="#553c80" stroke-wid
 prop("stand", "".join(stand), STAND_W + 10, STAND_H + 10, 5, STAND_H + 5)
 
 # The pit, 235 wide and 200 deep, its top edge the pivot's line, with crystals at its bottom.
-pit = [f'<path d="M0,0 L0,200 L235,200 L235,0" fill="#1f2540" stroke="#141a30" stroke-width="6"/>',
+pit = [f'<path d="M0,0 L0,216 L235,216 L235,0" fill="#1f2540" stroke="#141a30" stroke-width="6"/>',
        '<path d="M6,20 L229,20" stroke="#2b3356" stroke-width="10"/>']
 for cx, h, c, l in [(30, 40, "#e78ccd", "#b45d9c"), (62, 58, "#8ff0ee", "#3c97a8"), (170, 48, "#ffb3e3", "#b45d9c"), (205, 36, "#8ff0ee", "#3c97a8")]:
     pit.append(f'<path d="M{cx - 14},200 L{cx - 10},{200 - h * 0.7} L{cx},{200 - h} L{cx + 10},{200 - h * 0.7} L{cx + 14},200 Z" '
                f'fill="{c}" stroke="{l}" stroke-width="4" stroke-linejoin="round"/>')
-prop("pit", "".join(pit), 245, 210, 5, 5)
+prop("pit", "".join(pit), 245, 226, 5, 5)
 
 # The barrier on the pillar's top: a striped pole, 30 wide and 315 tall; pivot at its foot's middle.
 pole = ['<rect x="-15" y="-315" width="30" height="315" rx="15" fill="#ffd447" stroke="#b58b1e" stroke-width="5"/>']
