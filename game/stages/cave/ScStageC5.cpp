@@ -1,31 +1,17 @@
 #include "ScStageC5.h"
 
-#include "C5HoldUntilPlay.h"
 #include "CharaAbcBros4.h"
-#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
-#include "engine/motion/tween.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/joints.h"
-#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/ui/rect_transform.h"
 #include "game/items/HintController.h"
-#include "game/items/ItemController.h"
 #include "game/items/ItemObject.h"
+#include "game/items/ItemController.h"
 #include "game/items/MenuBtn.h"
 #include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 #include "game/stage/CollisionSender.h"
 #include "game/stage/ScStage.h"
-
-ENG_REGISTER_RECORD(C5Balloon, [](auto& r) {
-    r.Required("main", &C5Balloon::main).Field("line", &C5Balloon::line).State("isPoped", &C5Balloon::isPoped);
-});
 
 ENG_REGISTER(ScStageC5, [](auto& t) {
     t.Base("ScStageBase")
@@ -44,65 +30,26 @@ ENG_REGISTER(ScStageC5, [](auto& t) {
 
 namespace {
 
-std::vector<eng::Collider2D*> Colliders(eng::GameObject* object) {
-    return object ? object->GetComponents<eng::Collider2D>() : std::vector<eng::Collider2D*>{};
-}
-
-// What a balloon's string is tied to.
-const eng::Rigidbody2D* LoadOf(eng::GameObject* balloon) {
-    const auto* joint = balloon ? balloon->GetComponent<eng::DistanceJoint2D>() : nullptr;
-    return joint ? joint->connectedBody : nullptr;
-}
-
 bool IsAnyOf(const std::string& name, const char* a, const char* b) { return name == a || name == b; }
 
 }  // namespace
 
 void ScStageC5::Prepare() {
-    for (C5Balloon& balloon : balloons)
-        if (balloon.line) balloon.line->SetActive(false);
+    balloon_bunch::HideLines(balloons);
     cornerLeft->collisionEnterAction = [this](const eng::Collision2D& c) { CollisionEnterCornerLeft(c); };
     for (size_t n = 0; n < abcBrros.size(); ++n)
         abcBrros[n]->collisionEnterAction = [this, n](eng::GameObject* other) { CollisionEnterBros(int(n), other); };
 }
 
-// The bunch hangs still through the slide-in and the hero's roll; it is set loose, and the
-// balloons told what not to touch, once the stage takes input.
+// The bunch hangs still through the slide-in and the hero's roll; it is set loose once the
+// stage takes input. Balloons of different loads never jostle either: the melon's hangs right
+// beside A's, and one pushing the other off the roof would carry the melon off A's head.
 void ScStageC5::ReleaseBunch() {
     m_released = true;
-    if (stage && stage->stageBox) {
-        for (C5HoldUntilPlay* hold : stage->stageBox->GetComponentsInChildren<C5HoldUntilPlay>(true)) hold->Release();
-    }
-    KeepBalloonsOffTheLoads();
-}
-
-// The balloons press against the cave's roof and none of the loads: a falling melon or brother
-// passes in front of them instead of resting on one, and the hero rolls under the strings.
-void ScStageC5::KeepBalloonsOffTheLoads() {
-    std::vector<eng::Collider2D*> loads;
-    auto collect = [&loads](eng::GameObject* object) {
-        if (!object) return;
-        for (eng::Collider2D* c : object->GetComponentsInChildren<eng::Collider2D>(true)) loads.push_back(c);
-    };
-    for (CharaAbcBros4* bros : abcBrros) collect(bros ? &bros->gameObject() : nullptr);
-    if (stage) collect(stage->pombo);
-    for (C5Balloon& balloon : balloons) {
-        if (!balloon.main) continue;
-        for (eng::DistanceJoint2D* joint : balloon.main->GetComponents<eng::DistanceJoint2D>()) {
-            if (joint->connectedBody) collect(&joint->connectedBody->gameObject());
-        }
-    }
-    // Nor do balloons of different loads jostle: the melon's hangs right beside A's, and one
-    // pushing the other off the roof would carry the melon off A's head.
-    for (size_t i = 0; i < balloons.size(); ++i) {
-        for (eng::Collider2D* own : Colliders(balloons[i].main)) {
-            for (eng::Collider2D* load : loads) eng::Physics2D::IgnoreCollision(*own, *load);
-            for (size_t j = i + 1; j < balloons.size(); ++j) {
-                if (LoadOf(balloons[i].main) == LoadOf(balloons[j].main)) continue;
-                for (eng::Collider2D* other : Colliders(balloons[j].main)) eng::Physics2D::IgnoreCollision(*own, *other);
-            }
-        }
-    }
+    std::vector<eng::GameObject*> loads;
+    for (CharaAbcBros4* bros : abcBrros) loads.push_back(bros ? &bros->gameObject() : nullptr);
+    loads.push_back(stage->pombo);
+    balloon_bunch::Release(stage->stageBox, balloons, loads);
 }
 
 void ScStageC5::Update() {
@@ -110,26 +57,7 @@ void ScStageC5::Update() {
     // was; the tip must not go on popping balloons from there.
     if (!Interactable()) return;
     if (!m_released) ReleaseBunch();
-    TestPinTip();
-}
-
-void ScStageC5::TestPinTip() {
-    ItemObject* carried = item->isDraging ? item->dragingItemObj() : nullptr;
-    if (!carried || carried->itemType != ItemType::Pin0 || !item->dragingImg) return;
-    eng::Camera* camera = eng::Camera::main();
-    if (!camera) return;
-    const float tip = kPinTipOffset * eng::Screen::DesignScale();
-    const eng::Vec2 picture = item->dragingImg->LocalToScreen({0, 0});
-    const eng::Camera::Ray ray = camera->ScreenPointToRay({picture.x - tip, picture.y - tip});
-    // One hit, the front-most: where two balloons' rims overlap, the tip bursts the one drawn
-    // on top, never both. The orthographic camera's ray has no sideways part, so the cast
-    // tests the point.
-    const eng::RaycastHit2D hit = eng::Physics2D::Raycast({ray.origin.x, ray.origin.y}, {ray.direction.x, ray.direction.y}, 10);
-    if (!hit) return;
-    eng::GameObject* hitObject = &hit.collider->gameObject();
-    for (size_t n = 0; n < balloons.size(); ++n) {
-        if (balloons[n].main == hitObject) PopBalloon(int(n));
-    }
+    if (const int n = balloon_bunch::BalloonUnderPinTip(*item, balloons); n >= 0) PopBalloon(n);
 }
 
 void ScStageC5::PopBalloon(int n) {
@@ -138,32 +66,7 @@ void ScStageC5::PopBalloon(int n) {
     hint->Pass(0, true);
     PlaySe("burst_popcorn", 1);
 
-    eng::GameObject* main = balloon.main;
-    for (eng::SpriteRenderer* sprite : main->GetComponentsInChildren<eng::SpriteRenderer>()) {
-        if (!balloon.line || !sprite->gameObject().transform().IsChildOf(&balloon.line->transform())) sprite->SetEnabled(false);
-    }
-    for (eng::Collider2D* collider : main->GetComponents<eng::Collider2D>()) collider->SetEnabled(false);
-    if (auto* body = main->GetComponent<eng::Rigidbody2D>()) body->SetBodyType(eng::RigidbodyType2D::Kinematic, true);
-    // The load drops the moment the balloon bursts, not when its scraps vanish.
-    for (eng::Joint2D* joint : main->GetComponents<eng::Joint2D>()) joint->SetEnabled(false);
-
-    if (balloon.line) {
-        eng::GameObject* line = balloon.line;
-        line->SetActive(true);
-        line->transform().SetLocalScale({0.5f, 0.5f, 1});
-        eng::TweenScale(line, 3.0f, 0.15f, eng::Ease::OutQuart);
-        if (auto* lineSprite = line->GetComponent<eng::SpriteRenderer>()) {
-            lineSprite->color.a = 1;
-            eng::TweenAlpha([lineSprite] { return lineSprite->color; }, [lineSprite](eng::Color c) { lineSprite->color = c; },
-                            0, 0.15f, eng::Ease::InSine)
-                .SetLink(line)
-                .OnComplete([main] { main->SetActive(false); });
-        } else {
-            main->SetActive(false);
-        }
-    } else {
-        main->SetActive(false);
-    }
+    balloon_bunch::Burst(balloon, 3);
 
     if (n == 0) StartRoutine(DoPopedBalloon0());
     balloon.isPoped = true;

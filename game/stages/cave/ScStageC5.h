@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/physics/collision.h"
 #include "game/stage/ScStageBase.h"
+#include "game/stages/cave/BalloonBunch.h"
 
 class CharaAbcBros4;
 class CollisionSender;
@@ -11,14 +12,6 @@ class HintController;
 class ItemController;
 class ItemObject;
 class ScStage;
-
-// One balloon of the cave's bunch: what floats, and the burst lines shown when it pops.
-struct C5Balloon {
-    static constexpr bool kIsRecord = true;
-    eng::GameObject* main = nullptr;
-    eng::GameObject* line = nullptr;
-    bool isPoped = false;
-};
 
 // Stage C5: three brothers and a watermelon hang from six balloons over a floor with pits.
 // The red pin, carried from the item box, pops the balloon its tip is on. Balloon 0 holds
@@ -41,8 +34,6 @@ public:
     static constexpr float kJudgeDelay = 0.6f;
     static constexpr float kMelonWatchSeconds = 5;
     static constexpr float kMistakeDelay = 0.5f;
-    // The pin's tip, in design pixels from the carried picture's centre.
-    static constexpr float kPinTipOffset = 18;
     // The hero sets off once the fallen brothers are still (world units a second), or after this long.
     static constexpr float kSettledSpeed = 0.05f;
     static constexpr float kSettleSeconds = 5;
@@ -59,10 +50,8 @@ public:
 
 private:
     void Prepare() override;
-    void TestPinTip();
     void WaitJudgeClear();
     void ReleaseBunch();
-    void KeepBalloonsOffTheLoads();
     bool BrothersSettled() const;
     eng::Routine DoWaitJudgeClear();
     eng::Routine DoPopedBalloon0();
