@@ -229,6 +229,25 @@ b2Joint* FixedJoint2D::Create(b2World& world, b2Body* a, b2Body* b, Vec2 anchorA
     return world.CreateJoint(&def);
 }
 
+// ---- SliderJoint2D ----
+
+b2Joint* SliderJoint2D::Create(b2World& world, b2Body* a, b2Body* b, Vec2 anchorA, Vec2 anchorB) {
+    b2PrismaticJointDef def;
+    def.bodyA = a;
+    def.bodyB = b;
+    def.localAnchorA = a->GetLocalPoint(ToB2(anchorA));
+    def.localAnchorB = b->GetLocalPoint(ToB2(anchorB));
+    def.localAxisA = b2Vec2(std::cos(angle * kDegToRad), std::sin(angle * kDegToRad));
+    def.referenceAngle = AngleOf(b) - AngleOf(a);
+    def.collideConnected = enableCollision;
+    return world.CreateJoint(&def);
+}
+
+float SliderJoint2D::jointTranslation() const {
+    auto* p = static_cast<b2PrismaticJoint*>(joint());
+    return p ? p->GetJointTranslation() : 0.0f;
+}
+
 // ---- registration ----
 
 ENG_REGISTER_RECORD(JointAngleLimits2D, [](auto& r) {
@@ -267,6 +286,7 @@ ENG_REGISTER(HingeJoint2D, [](auto& t) {
         .Field("useMotor", &HingeJoint2D::useMotor)
         .Field("motor", &HingeJoint2D::motor);
 });
+ENG_REGISTER(SliderJoint2D, [](auto& t) { t.Base("Joint2D").Field("angle", &SliderJoint2D::angle); });
 ENG_REGISTER(FixedJoint2D, [](auto& t) {
     t.Base("Joint2D").Field("frequency", &FixedJoint2D::frequency).Field("dampingRatio", &FixedJoint2D::dampingRatio);
 });

@@ -148,6 +148,19 @@ protected:
     void Refresh() override;
 };
 
+/// Lets the body slide only along a line through the anchor: `angle` (degrees,
+/// counter-clockwise from +x, in the connected body's frame, or the world's without one) is
+/// the line's direction. The body keeps its turn relative to the connected one.
+class SliderJoint2D : public Joint2D {
+public:
+    float angle = 0;
+    /// How far the anchor has slid along the line since it was joined.
+    float jointTranslation() const;
+
+protected:
+    b2Joint* Create(b2World& world, b2Body* a, b2Body* b, Vec2 worldAnchorA, Vec2 worldAnchorB) override;
+};
+
 /// Welds the two bodies together as they are when joined; frequency > 0 makes it springy.
 class FixedJoint2D : public Joint2D {
 public:

@@ -142,6 +142,44 @@ TEST_F(JointTest, FixedJointCarriesTheWeldedBody) {
     EXPECT_GT(cart->transform().position().x, 0.5f);
 }
 
+TEST_F(JointTest, SliderKeepsTheBodyOnItsLineWhilePulledAcross) {
+    // A weight on a vertical slider, pushed sideways and pulled aslant by a rope, only goes
+    // up and down; one on a tilted slider slides down its slope.
+    struct Case {
+        float angle;
+        Vec2 push;
+        bool rope;
+    };
+    const Case cases[] = {{90, {4, 0}, true}, {90, {-3, 2}, true}, {45, {0, 0}, false}, {-45, {1, 1}, false}};
+    float x0 = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        x0 += 20;  // far enough apart that the weights never meet
+        eng::GameObject* weight = Weight("Weight", {x0, 2});
+        auto* slider = weight->AddComponent<eng::SliderJoint2D>();
+        slider->angle = c.angle;
+        slider->connectedAnchor = {x0, 2};
+        slider->autoConfigureConnectedAnchor = false;
+        if (c.rope) {
+            auto* rope = weight->AddComponent<eng::DistanceJoint2D>();
+            rope->connectedAnchor = {x0 + 2, 5};
+            rope->maxDistanceOnly = true;
+        }
+        weight->GetComponent<eng::Rigidbody2D>()->SetVelocity(c.push);
+        Run(1.5);
+        const Vec2 at = weight->transform().position().xy();
+        const float rad = c.angle * 3.14159265f / 180;
+        // How far it is from the line through where it started, along the slider's axis.
+        EXPECT_NEAR((at.x - x0) * std::sin(rad) - (at.y - 2) * std::cos(rad), 0.0f, 0.02f);
+        EXPECT_NEAR(weight->transform().rotation(), 0.0f, 0.5f);
+        EXPECT_NEAR(std::fabs(slider->jointTranslation()), Vec2::Distance(at, {x0, 2}), 0.02f);
+        EXPECT_LT(at.y, c.rope ? 2.1f : 0.0f);  // it slid down its line
+        if (c.rope) {
+            EXPECT_LT(Vec2::Distance(at, {x0 + 2, 5}), Vec2::Distance({x0, 2}, {x0 + 2, 5}) + 0.03f);
+        }
+    }
+}
+
 TEST_F(JointTest, JointPulledHarderThanItsBreakForceBreaksOnce) {
     eng::GameObject* crate = Weight("Crate", {0, -2}, 5);  // 5 kg: about 49 N on the rope
     auto* rope = crate->AddComponent<eng::DistanceJoint2D>();
