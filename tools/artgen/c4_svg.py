@@ -18,12 +18,15 @@ WHITE, STEEL, STEEL_DARK = "#f4f6fb", "#b9c4d8", "#7d8aa6"
 OCT, OCT_DARK, JAR, JAR_DARK = "#f0708f", "#c44b6b", "#d99a5b", "#a86a35"
 TOWEL, TOWEL_DARK = "#5cc7c0", "#2f8f89"
 
-# The gap, 400 wide and 240 deep (origin at the middle of its rim), and its walls.
+# The gap, 400 wide and 240 deep (origin at the middle of its rim) with the rock the gymnast
+# stands on, and its walls.
 sprite("pit", 200, 10, f"""
 <rect x="-200" y="0" width="400" height="250" fill="{PIT}"/>
 <path d="M-200,0 L200,0" stroke="#2a3b56" stroke-width="8"/>
 <circle cx="-120" cy="200" r="5" fill="{ROCK_LIGHT}" opacity="0.5"/><circle cx="110" cy="150" r="4" fill="{ROCK_LIGHT}" opacity="0.5"/>
-<path d="M-200,240 L200,240" stroke="{ROCK_DARK}" stroke-width="10"/>""")
+<path d="M-200,240 L200,240" stroke="{ROCK_DARK}" stroke-width="10"/>
+<path d="M-156,250 L-150,178 C-148,170 -142,168 -134,168 L-66,168 C-58,168 -52,172 -50,180 L-44,250 Z" fill="{ROCK}" stroke="{ROCK_DARK}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M-136,184 L-70,184" stroke="{ROCK_LIGHT}" stroke-width="7" stroke-linecap="round"/>""")
 sprite("pit_left", 500, 10, f"""
 <path d="M-60,0 L0,0 L14,60 L4,140 L20,250 L-60,250 Z" fill="{ROCK_DARK}" stroke="#2a3b56" stroke-width="6" stroke-linejoin="round"/>""")
 sprite("pit_right", 600, 10, f"""
