@@ -125,8 +125,21 @@ void CharaGymnast5::SnapOctpus() {
     hasSnapOctpus = true;
     SoundSe::Play("supo", 1);
     SetHeadTrigger(false);
+    // Towards the anchor as it is in each frame: the octopus may still be rising from its jar,
+    // and it bounces at the clear; the head stays stuck to it.
+    m_headTween.Kill();
+    const eng::Vec3 from = headCtrl->transform().position();
+    m_headTween = eng::TweenValue(0, 1, 0.12f, [this, from](float t) {
+                      const eng::Vec3 to = octpusHeadPos->transform().position();
+                      headCtrl->transform().SetPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z});
+                  }, eng::Ease::OutBack).OnComplete([this] { istweening = false; });
+}
+
+void CharaGymnast5::LateUpdate() {
+    if (!hasSnapOctpus || istweening) return;
     const eng::Vec3 to = octpusHeadPos->transform().position();
-    MoveHeadCtrl({to.x, to.y, headCtrlStartPos.z}, 0.12f);
+    const eng::Vec3 at = headCtrl->transform().position();
+    headCtrl->transform().SetPosition({to.x, to.y, at.z});
 }
 
 void CharaGymnast5::AnimationIdle() {

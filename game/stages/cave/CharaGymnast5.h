@@ -50,6 +50,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
 private:
     void SetHeadTrigger(bool enabled);
