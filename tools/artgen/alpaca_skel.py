@@ -6,12 +6,11 @@
 # rises and chews, ending in the setup pose again, so the back and neck stand as they started.
 import math, os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compact_json import dumps
+from skeleton import key
 
 S = "stages/C6/c6.svg"
 SMOOTH = [0.25, 0, 0.75, 1]
 
-def key(t, **kw):
-    return dict({"time": t}, **kw)
 
 NECK_BASE = (185, 215)      # in root space: body at (0, 175), the neck at (185, 40) on it
 NECK1, NECK2 = 250, 200

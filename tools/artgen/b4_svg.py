@@ -2,14 +2,12 @@
 and his glancing eyes, the lift he stands on, the counterweight basket over the pit, the stone,
 the digit lock with its wheels, buttons and arms, the "HAT" notice and the holed hat whose holes
 leave 4 9 1 of the notice's letters in sight. Run from the repository root."""
+import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sprite_sheet import PlacedSheet
 
 OUT = "assets/sprites/stages/B4/b4.svg"
-parts = []
-
-
-def sprite(name, ox, oy, body, extra=""):
-    parts.append(f'  <g id="{name}" data-sprite="" data-origin="{ox} {oy}"{extra}>\n'
-                 f'    <g transform="translate({ox} {oy})">{body}</g>\n  </g>')
+sheet = PlacedSheet()
+sprite = sheet.sprite
 
 
 BARK, BARK_DARK, BARK_LIGHT = "#9b6a3a", "#6e4a27", "#c08a57"
@@ -137,8 +135,4 @@ sprite("hat", 640, 1500, f"""
 </g>
 <path d="{HOLES}" fill="none" stroke="#553e66" stroke-width="5" stroke-linejoin="round"/>""")
 
-with open(OUT, "w") as f:
-    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="1600" height="1700" viewBox="0 0 1600 1700" data-sheet="true">\n')
-    f.write("  <!-- Stage B4, written by tools/artgen/b4_svg.py. -->\n")
-    f.write("\n".join(parts))
-    f.write("\n</svg>\n")
+sheet.write(OUT, 1600, 1700, "Stage B4, written by tools/artgen/b4_svg.py.")

@@ -1,14 +1,12 @@
 """Writes assets/sprites/stages/B5/b5.svg: stage B5's hole in the path, the black weight, the
 catcher crouching and the catcher risen with the catch, the ball, the burst at the catch, and
 the tree whose branch holds a weight. Run from the repository root."""
+import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sprite_sheet import PlacedSheet
 
 OUT = "assets/sprites/stages/B5/b5.svg"
-parts = []
-
-
-def sprite(name, ox, oy, body):
-    parts.append(f'  <g id="{name}" data-sprite="" data-origin="{ox} {oy}">\n'
-                 f'    <g transform="translate({ox} {oy})">{body}</g>\n  </g>')
+sheet = PlacedSheet()
+sprite = sheet.sprite
 
 
 BARK, BARK_DARK, BARK_LIGHT = "#9b6a3a", "#6e4a27", "#c08a57"
@@ -139,8 +137,4 @@ sprite("bush", 620, 620, f"""
 <ellipse cx="0" cy="-70" rx="48" ry="40" fill="{LEAF3}" stroke="{LEAF_LINE}" stroke-width="5"/>
 <circle cx="-30" cy="-50" r="7" fill="#ef6f5e"/><circle cx="50" cy="-38" r="7" fill="#ef6f5e"/><circle cx="10" cy="-80" r="7" fill="#ef6f5e"/>""")
 
-with open(OUT, "w") as f:
-    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="1500" height="1300" viewBox="0 0 1500 1300" data-sheet="true">\n')
-    f.write("  <!-- Stage B5, written by tools/artgen/b5_svg.py. -->\n")
-    f.write("\n".join(parts))
-    f.write("\n</svg>\n")
+sheet.write(OUT, 1500, 1300, "Stage B5, written by tools/artgen/b5_svg.py.")

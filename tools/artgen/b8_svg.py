@@ -2,14 +2,12 @@
 face, the hair dryer (lying on a stump, and standing in the hole blowing), its cord and air,
 the wooden post with the bare wall outlet and the socket the face makes of it, and a bush.
 Run from the repository root."""
+import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sprite_sheet import PlacedSheet
 
 OUT = "assets/sprites/stages/B8/b8.svg"
-parts = []
-
-
-def sprite(name, ox, oy, body):
-    parts.append(f'  <g id="{name}" data-sprite="" data-origin="{ox} {oy}">\n'
-                 f'    <g transform="translate({ox} {oy})">{body}</g>\n  </g>')
+sheet = PlacedSheet()
+sprite = sheet.sprite
 
 
 BARK, BARK_DARK, BARK_LIGHT = "#9b6a3a", "#6e4a27", "#c08a57"
@@ -136,8 +134,4 @@ sprite("bush", 1460, 520, f"""
 <ellipse cx="-2" cy="-66" rx="44" ry="36" fill="{LEAF3}" stroke="{LEAF_LINE}" stroke-width="5"/>
 <circle cx="-28" cy="-48" r="7" fill="#f3c13f"/><circle cx="46" cy="-36" r="7" fill="#f3c13f"/><circle cx="8" cy="-76" r="7" fill="#f3c13f"/>""")
 
-with open(OUT, "w") as f:
-    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="560" viewBox="0 0 2000 560" data-sheet="true">\n')
-    f.write("  <!-- Stage B8, written by tools/artgen/b8_svg.py. -->\n")
-    f.write("\n".join(parts))
-    f.write("\n</svg>\n")
+sheet.write(OUT, 2000, 560, "Stage B8, written by tools/artgen/b8_svg.py.")

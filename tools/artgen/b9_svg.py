@@ -2,14 +2,12 @@
 bee's head, stripes and wings, the two flowers and the stalk a picked one leaves, the stump
 the soda stands on, the line on the gymnast's back and the two stripe items. Run from the
 repository root."""
+import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sprite_sheet import PlacedSheet
 
 OUT = "assets/sprites/stages/B9/b9.svg"
-parts = []
-
-
-def sprite(name, ox, oy, body):
-    parts.append(f'  <g id="{name}" data-sprite="" data-origin="{ox} {oy}">\n'
-                 f'    <g transform="translate({ox} {oy})">{body}</g>\n  </g>')
+sheet = PlacedSheet()
+sprite = sheet.sprite
 
 
 ROCK, ROCK_DARK, ROCK_LIGHT = "#a7a69a", "#77766b", "#c9c8bc"
@@ -126,8 +124,4 @@ sprite("stripes_item", 640, 300, f"""
 <rect x="-38" y="-28" width="76" height="12" fill="{NAVY}"/><rect x="-38" y="-4" width="76" height="12" fill="{NAVY}"/><rect x="-38" y="20" width="76" height="12" fill="{NAVY}"/>
 <rect x="-40" y="-44" width="80" height="88" rx="16" fill="none" stroke="{SUIT_LINE}" stroke-width="5"/>""")
 
-with open(OUT, "w") as f:
-    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="1700" height="420" viewBox="0 0 1700 420" data-sheet="true">\n')
-    f.write("  <!-- Stage B9, written by tools/artgen/b9_svg.py. -->\n")
-    f.write("\n".join(parts))
-    f.write("\n</svg>\n")
+sheet.write(OUT, 1700, 420, "Stage B9, written by tools/artgen/b9_svg.py.")

@@ -4,13 +4,12 @@
 # comes back; "repeatedly" is a looping frenzy of short pecks (the phone does the counting).
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compact_json import dumps
+from skeleton import key
 
 S = "stages/B10/b10.svg"
 SMOOTH = [0.25, 0, 0.75, 1]
 SNAP = [0.2, 0.9, 0.4, 1]
 
-def key(t, **kw):
-    return dict({"time": t}, **kw)
 
 bones = [
     {"name": "root"},

@@ -1,14 +1,12 @@
 """Writes assets/sprites/characters/bird/bird.svg: the flapping bird shared by the stages that
 have one, a round little songbird facing left, and its wing drawn apart so it can beat about
 the shoulder. Run from the repository root."""
+import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sprite_sheet import PlacedSheet
 
 OUT = "assets/sprites/characters/bird/bird.svg"
-parts = []
-
-
-def sprite(name, ox, oy, body):
-    parts.append(f'  <g id="{name}" data-sprite="" data-origin="{ox} {oy}">\n'
-                 f'    <g transform="translate({ox} {oy})">{body}</g>\n  </g>')
+sheet = PlacedSheet()
+sprite = sheet.sprite
 
 
 BLUE, BLUE_DARK, BLUE_LIGHT = "#5aa7d8", "#37739c", "#8ccaf0"
@@ -35,8 +33,4 @@ sprite("bird_wing", 200, 80, f"""
 <path d="M0,0 C10,-26 44,-40 66,-30 C56,-20 52,-10 60,-2 C44,6 22,10 0,0 Z" fill="{BLUE_LIGHT}" stroke="{BLUE_DARK}" stroke-width="5" stroke-linejoin="round"/>
 <path d="M18,-10 C30,-18 42,-20 52,-18" stroke="{BLUE_DARK}" stroke-width="3" stroke-linecap="round" fill="none"/>""")
 
-with open(OUT, "w") as f:
-    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="300" height="160" viewBox="0 0 300 160" data-sheet="true">\n')
-    f.write("  <!-- The flapping bird, written by tools/artgen/bird_svg.py. -->\n")
-    f.write("\n".join(parts))
-    f.write("\n</svg>\n")
+sheet.write(OUT, 300, 160, "The flapping bird, written by tools/artgen/bird_svg.py.")

@@ -3,14 +3,12 @@ from the cave's roof, the first one lit), the second light that comes on when th
 the cord and its knob (drawn for the skeleton assets/skeletons/lightcode.json), the seven
 papers that burst out and lie across the chasm, and the chasm with its walls. Run from the
 repository root."""
+import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sprite_sheet import PlacedSheet
 
 OUT = "assets/sprites/stages/C1/c1.svg"
-parts = []
-
-
-def sprite(name, ox, oy, body, extra=""):
-    parts.append(f'  <g id="{name}" data-sprite="" data-origin="{ox} {oy}"{extra}>\n'
-                 f'    <g transform="translate({ox} {oy})">{body}</g>\n  </g>')
+sheet = PlacedSheet()
+sprite = sheet.sprite
 
 
 WOOD, WOOD_DARK, WOOD_LIGHT = "#c8874f", "#8e5a30", "#e0a66e"
@@ -120,9 +118,4 @@ sprite("rock", 2400, 1300, f"""
 <path d="M30,-96 L44,-150 L60,-100 Z" fill="#9ff3f0" stroke="#47a39f" stroke-width="4" stroke-linejoin="round"/>
 <path d="M52,-92 L70,-128 L78,-90 Z" fill="#c7f7f4" stroke="#47a39f" stroke-width="4" stroke-linejoin="round"/>""")
 
-with open(OUT, "w") as f:
-    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="2600" height="1500" viewBox="0 0 2600 1500" data-sheet="true">\n')
-    f.write("  <!-- Stage C1, written by tools/artgen/c1_svg.py. -->\n")
-    f.write(defs + "\n")
-    f.write("\n".join(parts))
-    f.write("\n</svg>\n")
+sheet.write(OUT, 2600, 1500, "Stage C1, written by tools/artgen/c1_svg.py.", defs=defs)

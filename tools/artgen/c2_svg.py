@@ -3,15 +3,13 @@ rail, the entrance ledge, the goal shelf and the drain, drawn at StageBox coordi
 lies exactly over the colliders of StageC2.json), the two flippers drawn along their collider
 outline (origin at the pivot), the empty-slot marks and the flip button (white, tinted by the
 script). Run from the repository root; keep the numbers in step with the scene."""
+import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sprite_sheet import PlacedSheet
 import math
 
 OUT = "assets/sprites/stages/C2/c2.svg"
-parts = []
-
-
-def sprite(name, ox, oy, body):
-    parts.append(f'  <g id="{name}" data-sprite="" data-origin="{ox} {oy}">\n'
-                 f'    <g transform="translate({ox} {oy})">{body}</g>\n  </g>')
+sheet = PlacedSheet()
+sprite = sheet.sprite
 
 
 def pts(points):
@@ -113,7 +111,4 @@ sprite("btn", 520, 100, '<circle cx="0" cy="10" r="70" fill="#1c2540" opacity="0
        '<path d="M-30,-34 C-18,-46 8,-48 24,-40" stroke="#ffffff" stroke-width="10" stroke-linecap="round" fill="none"/>'
        '<circle cx="0" cy="-6" r="52" fill="none" stroke="#c8c8c8" stroke-width="4"/>')
 
-with open(OUT, "w") as f:
-    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="1220" height="1150" viewBox="0 0 1220 1150">\n')
-    f.write("\n".join(parts))
-    f.write("\n</svg>\n")
+sheet.write(OUT, 1220, 1150, marked=False)

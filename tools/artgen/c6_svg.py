@@ -3,14 +3,12 @@ woolly body, legs, tail, the shorn neck in two pieces, the head), the wool tufts
 shear and their flakes, the strawberry, the wooden box with its hammer and fragments, the
 clippers, the dish, the hammer lying on its ledge and the pit the alpaca stands in. Run from
 the repository root. SVG y points down: "up" in the game is negative y here."""
+import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sprite_sheet import PlacedSheet
 
 OUT = "assets/sprites/stages/C6/c6.svg"
-parts = []
-
-
-def sprite(name, ox, oy, body):
-    parts.append(f'  <g id="{name}" data-sprite="" data-origin="{ox} {oy}">\n'
-                 f'    <g transform="translate({ox} {oy})">{body}</g>\n  </g>')
+sheet = PlacedSheet()
+sprite = sheet.sprite
 
 
 WOOL, WOOL_SHADE, WOOL_LINE = "#fff6e6", "#f1dfc2", "#d8bd94"
@@ -146,9 +144,5 @@ sprite("pit_left", 3700, 600, f"""
 sprite("pit_right", 3800, 600, f"""
 <path d="M70,0 L0,0 L-12,80 L-2,170 L-18,300 L70,300 Z" fill="{ROCK_DARK}" stroke="#2a3b56" stroke-width="6" stroke-linejoin="round"/>""")
 
-with open(OUT, "w") as f:
-    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="3900" height="950" viewBox="0 0 3900 950" data-sheet="true">\n')
-    f.write("  <!-- Stage C6, written by tools/artgen/c6_svg.py. -->\n")
-    f.write("\n".join(parts))
-    f.write("\n</svg>\n")
+sheet.write(OUT, 3900, 950, "Stage C6, written by tools/artgen/c6_svg.py.")
 print("wrote", OUT)

@@ -2,14 +2,12 @@
 picture whose origin is the right framing's middle), the jacket lying in it, the photo frame
 with its window mask and flash, the person at the cave's far side with the jacket he wears,
 the camera on its rock and the chasm's walls. Run from the repository root."""
+import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sprite_sheet import PlacedSheet
 
 OUT = "assets/sprites/stages/C9/c9.svg"
-parts = []
-
-
-def sprite(name, ox, oy, body, extra=""):
-    parts.append(f'  <g id="{name}" data-sprite="" data-origin="{ox} {oy}"{extra}>\n'
-                 f'    <g transform="translate({ox} {oy})">{body}</g>\n  </g>')
+sheet = PlacedSheet()
+sprite = sheet.sprite
 
 
 WALL, WALL_DARK, FLOOR, FLOOR_DARK, FLOOR_LIGHT = "#f3dfc1", "#d9bf98", "#c8874f", "#9a6236", "#dda06a"
@@ -121,8 +119,4 @@ sprite("chasm_left", 2700, 600, f"""
 sprite("chasm_right", 2800, 600, f"""
 <path d="M60,0 L0,0 L-12,70 L-2,150 L-18,260 L60,260 Z" fill="{ROCK_DARK}" stroke="#2a3b56" stroke-width="6" stroke-linejoin="round"/>""")
 
-with open(OUT, "w") as f:
-    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="2900" height="1400" viewBox="0 0 2900 1400" data-sheet="true">\n')
-    f.write("  <!-- Stage C9, written by tools/artgen/c9_svg.py. -->\n")
-    f.write("\n".join(parts))
-    f.write("\n</svg>\n")
+sheet.write(OUT, 2900, 1400, "Stage C9, written by tools/artgen/c9_svg.py.")

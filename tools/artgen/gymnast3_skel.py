@@ -1,6 +1,7 @@
 # Writes assets/skeletons/gymnast3.json: the climbing and jumping gymnast (skins "boy", "girl").
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compact_json import dumps
+from skeleton import att
 
 S = "characters/gymnast3/gymnast3.svg"
 UP, DOWN = -90, 90   # attachment rotation for a bone pointing up / down
@@ -52,8 +53,6 @@ slots = [
     {"name": "sweat", "bone": "sweat"},
 ]
 
-def att(sprite, rot):
-    return {"sprite": "#" + sprite, "rotation": rot}
 
 def outfit(name):
     return {

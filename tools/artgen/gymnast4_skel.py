@@ -3,6 +3,7 @@
 # space) are written by CharaGymnast4 every frame; IK bends the arms and legs to them.
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compact_json import dumps
+from skeleton import att
 
 S = "stages/B1/gymnast4.svg"
 UP, DOWN = -90, 90
@@ -50,8 +51,6 @@ slots = [
     {"name": "sweat", "bone": "sweat"},
 ]
 
-def att(sprite, rot):
-    return {"sprite": "#" + sprite, "rotation": rot}
 
 default = {
     "footL": {"foot": att("foot", DOWN)}, "footR": {"foot": att("foot", DOWN)},

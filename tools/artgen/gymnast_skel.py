@@ -2,6 +2,7 @@
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import json
 from compact_json import dumps
+from skeleton import att
 
 S = "characters/gymnast2/gymnast2.svg"
 UP, DOWN = -90, 90   # attachment rotation for a bone pointing up / down
@@ -51,8 +52,6 @@ slots = [
     {"name": "sweat", "bone": "sweat"},
 ]
 
-def att(sprite, rot):
-    return {"sprite": "#" + sprite, "rotation": rot}
 
 default = {
     "ponytail": {"ponytail": att("ponytail", UP)},

@@ -5,6 +5,7 @@
 # "blink" is for track 1 (the eyes only).
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compact_json import dumps
+from skeleton import key, att
 
 S = "stages/B6/karate3.svg"
 UP, DOWN = -90, 90
@@ -66,8 +67,6 @@ slots = [
     {"name": "forearmR", "bone": "forearmR", "attachment": "forearm"},
 ]
 
-def att(sprite, rot, **kw):
-    return dict({"sprite": "#" + sprite, "rotation": rot}, **kw)
 
 default = {
     "torso": {"torso": att("torso", UP)},
@@ -80,8 +79,6 @@ default = {
     "forearmL": {"forearm": att("forearm", DOWN)}, "forearmR": {"forearm": att("forearm", DOWN)},
 }
 
-def key(t, **kw):
-    return dict({"time": t}, **kw)
 
 SMOOTH = [0.25, 0, 0.75, 1]
 SNAP = [0.1, 0.8, 0.3, 1]

@@ -7,6 +7,7 @@
 # Every punch is at full reach from its first frame: the hit is tested 0.03 s after it starts.
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compact_json import dumps
+from skeleton import att
 
 S = "characters/karate2/karate2.svg"
 UP, DOWN = -90, 90
@@ -48,8 +49,6 @@ slots = [
     {"name": "fist3", "bone": "hand3", "attachment": "fist"},
 ]
 
-def att(sprite, rot):
-    return {"sprite": "#" + sprite, "rotation": rot}
 
 default = {
     "upperArmB": {"upper_arm": att("upper_arm", DOWN)}, "forearmB": {"forearm": att("forearm", DOWN)},

@@ -6,6 +6,7 @@
 # (the pen slots show nothing in the skins without one).
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compact_json import dumps
+from skeleton import key
 
 HIP, SHOULDER_Y, SHOULDER_X, HEAD_Y = 62, 84, 36, 140
 UPPER, FORE = 48, 44
@@ -65,8 +66,6 @@ for k in "abc":
 
 SMOOTH = [0.25, 0, 0.75, 1]
 
-def key(t, **kw):
-    return dict({"time": t}, **kw)
 
 def rot(*keys):
     return {"rotate": [key(t, angle=a, curve=SMOOTH) for t, a in keys]}

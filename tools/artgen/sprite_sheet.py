@@ -18,3 +18,25 @@ def write_sheet(dst, cells, sheet_w, comment):
     os.makedirs(os.path.dirname(dst), exist_ok=True)
     open(dst, "w").write(svg)
     print("wrote", dst, sheet_w, height)
+
+
+class PlacedSheet:
+    """A sheet whose sprites are placed by hand: each at its own origin on a canvas of a fixed size."""
+
+    def __init__(self):
+        self.parts = []
+
+    def sprite(self, name, ox, oy, body, extra=""):
+        self.parts.append(f'  <g id="{name}" data-sprite="" data-origin="{ox} {oy}"{extra}>\n'
+                          f'    <g transform="translate({ox} {oy})">{body}</g>\n  </g>')
+
+    def write(self, dst, width, height, comment=None, defs=None, marked=True):
+        sheet = ' data-sheet="true"' if marked else ""
+        with open(dst, "w") as f:
+            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}"{sheet}>\n')
+            if comment is not None:
+                f.write(f"  <!-- {comment} -->\n")
+            if defs is not None:
+                f.write(defs + "\n")
+            f.write("\n".join(self.parts))
+            f.write("\n</svg>\n")

@@ -5,6 +5,7 @@
 # the "eat" event.
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compact_json import dumps
+from skeleton import key, att
 
 S = "stages/A6/tavik.svg"
 ORANGE = "stages/A6/a6.svg#orange"
@@ -43,8 +44,6 @@ slots = [
     {"name": "orange", "bone": "handL"},
 ]
 
-def att(sprite, rot, **kw):
-    return dict({"sprite": "#" + sprite, "rotation": rot}, **kw)
 
 FACE = 52  # the head's centre along the head bone
 default = {
@@ -61,8 +60,6 @@ default = {
     "orange": {"orange": {"sprite": ORANGE, "x": 26, "rotation": 160, "scaleX": 0.9, "scaleY": 0.9}},
 }
 
-def key(t, **kw):
-    return dict({"time": t}, **kw)
 
 def off(p, rest):
     return {"x": p[0] - rest[0], "y": p[1] - rest[1]}

@@ -7,6 +7,7 @@
 # "eat" as it goes into his mouth. Skins "orange" and "blue" are the two teams' jerseys.
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compact_json import dumps
+from skeleton import key, att
 
 S = "stages/A4/volley.svg"
 BERRY = "stages/A4/a4.svg#strawberry"
@@ -62,8 +63,6 @@ slots = [
 
 FACE = 44  # the head's centre along the head bone
 
-def att(sprite, rot, **kw):
-    return dict({"sprite": "#" + sprite, "rotation": rot}, **kw)
 
 default = {
     "shadow": {"shadow": att("shadow", 0, y=2)},
@@ -93,8 +92,6 @@ def team(t):
         "band": {"band": att("band_" + t, UP, x=FACE)},
     }
 
-def key(t, **kw):
-    return dict({"time": t}, **kw)
 
 SMOOTH = [0.25, 0, 0.75, 1]
 SNAP = [0.1, 0.8, 0.3, 1]
