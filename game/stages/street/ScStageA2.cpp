@@ -1,5 +1,6 @@
 #include "ScStageA2.h"
 
+#include "WateringPot.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/scene.h"
@@ -168,17 +169,7 @@ void ScStageA2::Update() {
 }
 
 void ScStageA2::WaterUnderSpout() {
-    ItemObject* carried = item->isDraging ? item->dragingItemObj() : nullptr;
-    if (!carried || carried->itemType != ItemType::Pot || !item->dragingImg) return;
-    eng::Camera* camera = eng::Camera::main();
-    if (!camera) return;
-    const float scale = itemPot->dragImgScale * eng::Screen::DesignScale();
-    const eng::Vec2 picture = item->dragingImg->LocalToScreen({0, 0});
-    const eng::Camera::Ray ray = camera->ScreenPointToRay({picture.x + kSpoutX * scale, picture.y + kSpoutY * scale});
-    // Every collider under the spout counts, so nothing drawn in front of a bud (the hero, a
-    // grown neighbour's leaves) keeps it dry. The orthographic ray has no sideways part: the
-    // cast is a test of the point.
-    for (eng::Collider2D* hit : eng::Physics2D::OverlapPointAll({ray.origin.x, ray.origin.y})) {
+    for (eng::Collider2D* hit : CollidersUnderSpout(*item, *itemPot)) {
         auto* flower = hit->gameObject().GetComponent<Flower2>();
         if (!flower || flower->isGrow) continue;
         for (Flower2* bud : flowers) {

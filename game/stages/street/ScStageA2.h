@@ -71,11 +71,6 @@ public:
     eng::RoutineHandle crTouchMan1;
     bool hasCleared = false;
 
-    // The spout, in design pixels from the carried picture's centre, times the pot's
-    // dragImgScale.
-    static constexpr float kSpoutX = 20;
-    static constexpr float kSpoutY = -3;
-
     void TouchMan1();
     void SetMan2(bool poseChange);
     void JudgeClear();

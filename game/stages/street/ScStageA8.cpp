@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CharaGymnast3.h"
+#include "WateringPot.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -136,17 +137,8 @@ void ScStageA8::Update() {
 
 // Watering happens while the pot is carried: whatever lies under the stream is watered.
 void ScStageA8::WaterUnderSpout() {
-    if (hasGrown || !item->isDraging || !item->dragingImg) return;
-    ItemObject* carried = item->dragingItemObj();
-    if (!carried || carried->itemType != ItemType::Pot) return;
-    eng::Camera* camera = eng::Camera::main();
-    if (!camera) return;
-    const float scale = itemPot->dragImgScale * eng::Screen::DesignScale();
-    const eng::Vec2 picture = item->dragingImg->LocalToScreen({0, 0});
-    const eng::Camera::Ray ray = camera->ScreenPointToRay({picture.x + kSpoutX * scale, picture.y + kSpoutY * scale});
-    // Every collider under the stream counts, so the hero or the stalk drawn in front of the
-    // soil never keeps it dry.
-    for (eng::Collider2D* hit : eng::Physics2D::OverlapPointAll({ray.origin.x, ray.origin.y})) {
+    if (hasGrown) return;
+    for (eng::Collider2D* hit : CollidersUnderSpout(*item, *itemPot)) {
         if (&hit->gameObject() != plantPoint) continue;
         GrowTree();
         return;

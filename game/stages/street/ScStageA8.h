@@ -77,10 +77,6 @@ public:
     static constexpr float kSlideSpeed = 150;
     static constexpr float kRiseStep = 40;
     static constexpr float kRiseTime = 0.27f;
-    // The spout, in design pixels from the carried picture's centre, times the pot's
-    // dragImgScale.
-    static constexpr float kSpoutX = 20;
-    static constexpr float kSpoutY = -3;
 
     void TouchTree();
 
