@@ -82,8 +82,8 @@ void CharaAlpaca::Start() {
     if (m_started) return;
     m_started = true;
     if (eng::AnimationState* state = State()) {
-        m_subscribedState = state;
-        m_eventListener = state->onEvent.Add([this](eng::TrackEntry&, const eng::Event& e) { OnAnimationEvent(e); });
+        m_listeners.state = state;
+        m_listeners.event = state->onEvent.Add([this](eng::TrackEntry&, const eng::Event& e) { OnAnimationEvent(e); });
     }
     AnimationIdle();
     if (!woolBoxes.empty() && woolBoxes[0]) woolBoxZ = woolBoxes[0]->transform().localPosition().z;
@@ -91,13 +91,7 @@ void CharaAlpaca::Start() {
 }
 
 void CharaAlpaca::OnDestroy() {
-    // The skeleton may outlive this component; leave no listener pointing at it.
-    if (m_subscribedState && m_subscribedState == State()) {
-        if (m_eventListener) m_subscribedState->onEvent.Remove(m_eventListener);
-        if (m_completeListener) m_subscribedState->onComplete.Remove(m_completeListener);
-    }
-    m_eventListener = m_completeListener = 0;
-    m_subscribedState = nullptr;
+    m_listeners.Release(State());
 }
 
 void CharaAlpaca::AnimationIdle() {
@@ -109,12 +103,12 @@ void CharaAlpaca::AnimationEat(std::function<void()> action) {
     eng::AnimationState* state = State();
     if (!state) return;
     anim->SetAnimation(0, "eat", false);
-    if (m_completeListener) return;
-    m_completeListener = state->onComplete.Add([this, state](eng::TrackEntry& entry) {
+    if (m_listeners.complete) return;
+    m_listeners.complete = state->onComplete.Add([this, state](eng::TrackEntry& entry) {
         // Only the meal's end counts; an idle finishing meanwhile does not.
         if (entry.animationName() != "eat") return;
-        state->onComplete.Remove(m_completeListener);
-        m_completeListener = 0;
+        state->onComplete.Remove(m_listeners.complete);
+        m_listeners.complete = 0;
         if (completedAction) completedAction();
     });
 }

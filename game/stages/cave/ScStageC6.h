@@ -6,6 +6,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "game/stage/ScStageBase.h"
+#include "game/stage/AnimationListeners.h"
 
 namespace eng {
 class GameObject;
@@ -55,9 +56,7 @@ private:
     void FollowBone(eng::GameObject* woolBox, const char* boneName, float z);
 
     eng::Handle<eng::Component> m_anim;
-    eng::AnimationState* m_subscribedState = nullptr;
-    int m_eventListener = 0;
-    int m_completeListener = 0;
+    AnimationListeners m_listeners;
     bool m_started = false;
 };
 

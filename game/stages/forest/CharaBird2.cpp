@@ -35,16 +35,12 @@ eng::AnimationState* CharaBird2::State() const {
 void CharaBird2::Start() {
     eng::AnimationState* state = State();
     if (!state) return;
-    m_subscribedState = state;
-    m_eventListener = state->onEvent.Add([this](eng::TrackEntry&, const eng::Event& e) { OnAnimationEvent(e); });
+    m_listeners.state = state;
+    m_listeners.event = state->onEvent.Add([this](eng::TrackEntry&, const eng::Event& e) { OnAnimationEvent(e); });
 }
 
 void CharaBird2::OnDestroy() {
-    // The skeleton may outlive this component; leave no listener pointing at it.
-    if (m_subscribedState && m_subscribedState == State() && m_eventListener)
-        m_subscribedState->onEvent.Remove(m_eventListener);
-    m_eventListener = 0;
-    m_subscribedState = nullptr;
+    m_listeners.Release(State());
 }
 
 void CharaBird2::AnimationIdle() {

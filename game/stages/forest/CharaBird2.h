@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "game/stage/AnimationListeners.h"
 
 namespace eng {
 class GameObject;
@@ -51,6 +52,5 @@ private:
     eng::AnimationState* State() const;
     eng::Routine DoBakuhatsu();
     eng::Handle<eng::Component> m_anim;
-    eng::AnimationState* m_subscribedState = nullptr;
-    int m_eventListener = 0;
+    AnimationListeners m_listeners;
 };

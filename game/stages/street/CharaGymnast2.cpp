@@ -31,18 +31,12 @@ eng::AnimationState* CharaGymnast2::State() const {
 void CharaGymnast2::Start() {
     eng::AnimationState* state = State();
     if (!state) return;
-    m_subscribedState = state;
-    m_eventListener = state->onEvent.Add([this](eng::TrackEntry& entry, const eng::Event& e) { OnAnimationEvent(entry, e); });
+    m_listeners.state = state;
+    m_listeners.event = state->onEvent.Add([this](eng::TrackEntry& entry, const eng::Event& e) { OnAnimationEvent(entry, e); });
 }
 
 void CharaGymnast2::OnDestroy() {
-    // The skeleton may outlive this component; leave no listener pointing at it.
-    if (m_subscribedState != State()) return;
-    if (eng::AnimationState* state = State()) {
-        if (m_eventListener) state->onEvent.Remove(m_eventListener);
-        if (m_completeListener) state->onComplete.Remove(m_completeListener);
-    }
-    m_eventListener = m_completeListener = 0;
+    m_listeners.Release(State());
 }
 
 void CharaGymnast2::AnimationIdle() {
@@ -55,8 +49,8 @@ void CharaGymnast2::AnimationDrink(std::function<void()> action) {
     anim->SetAnimation(0, "drink", false);
     // One subscription however often she is asked to drink, so the action runs once per drink.
     eng::AnimationState* state = State();
-    if (state && !m_completeListener)
-        m_completeListener = state->onComplete.Add([this](eng::TrackEntry& entry) { CompleteHandler(entry); });
+    if (state && !m_listeners.complete)
+        m_listeners.complete = state->onComplete.Add([this](eng::TrackEntry& entry) { CompleteHandler(entry); });
 }
 
 void CharaGymnast2::AnimationDrinkRevers() {
@@ -94,7 +88,7 @@ void CharaGymnast2::OnAnimationEvent(eng::TrackEntry&, const eng::Event& e) {
 
 void CharaGymnast2::CompleteHandler(eng::TrackEntry& trackEntry) {
     if (trackEntry.animationName() != "drink") return;
-    if (eng::AnimationState* state = State(); state && m_completeListener) state->onComplete.Remove(m_completeListener);
-    m_completeListener = 0;
+    if (eng::AnimationState* state = State(); state && m_listeners.complete) state->onComplete.Remove(m_listeners.complete);
+    m_listeners.complete = 0;
     if (completedAction) completedAction();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/component.h"
+#include "game/stage/AnimationListeners.h"
 
 // The gymnast who blocks the way in the drink stages: stage scripts ask for a pose, she plays
 // it on her skeleton, sips audibly, and says when the drink is done.
@@ -39,7 +40,5 @@ public:
 private:
     eng::AnimationState* State() const;
     eng::Handle<eng::Component> m_anim;
-    eng::AnimationState* m_subscribedState = nullptr;
-    int m_eventListener = 0;
-    int m_completeListener = 0;
+    AnimationListeners m_listeners;
 };

@@ -49,20 +49,14 @@ void CharaGymnast3::Start() {
     startY = transform().localPosition().y;
     eng::AnimationState* state = State();
     if (!state) return;
-    m_subscribedState = state;
-    m_eventListener = state->onEvent.Add([this](eng::TrackEntry&, const eng::Event& e) { OnAnimationEvent(e); });
+    m_listeners.state = state;
+    m_listeners.event = state->onEvent.Add([this](eng::TrackEntry&, const eng::Event& e) { OnAnimationEvent(e); });
 }
 
 void CharaGymnast3::OnDestroy() {
     jumpPosTween.Kill();
     jumpTween.Kill();
-    // The skeleton may outlive this component; leave no listener pointing at it.
-    if (m_subscribedState != State()) return;
-    if (eng::AnimationState* state = State()) {
-        if (m_eventListener) state->onEvent.Remove(m_eventListener);
-        if (m_completeListener) state->onComplete.Remove(m_completeListener);
-    }
-    m_eventListener = m_completeListener = 0;
+    m_listeners.Release(State());
 }
 
 void CharaGymnast3::PlaySe(const char* key, float volume) const { SoundSe::Play(key, volume); }
@@ -77,15 +71,15 @@ void CharaGymnast3::AnimationJump(std::function<void()> action) {
     PlaySe("jump", 1);
     anim->SetAnimation(0, "jump", false);
     eng::AnimationState* state = State();
-    if (state && !m_completeListener)
-        m_completeListener = state->onComplete.Add([this](eng::TrackEntry& entry) { OnComplete(entry); });
+    if (state && !m_listeners.complete)
+        m_listeners.complete = state->onComplete.Add([this](eng::TrackEntry& entry) { OnComplete(entry); });
 }
 
 // The hop's own end, not any other track's: a startle looping on track 1 completes too.
 void CharaGymnast3::OnComplete(eng::TrackEntry& entry) {
     if (entry.animationName() != "jump") return;
-    if (eng::AnimationState* state = State(); state && m_completeListener) state->onComplete.Remove(m_completeListener);
-    m_completeListener = 0;
+    if (eng::AnimationState* state = State(); state && m_listeners.complete) state->onComplete.Remove(m_listeners.complete);
+    m_listeners.complete = 0;
     if (auto action = std::move(completedAction)) action();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/motion/sequence.h"
 #include "engine/motion/tween.h"
+#include "game/stage/AnimationListeners.h"
 
 enum class GymnastType { Rise = 0, Stand = 1 };
 
@@ -64,9 +65,7 @@ private:
     eng::AnimationState* State() const;
 
     eng::Handle<eng::Component> m_anim;
-    eng::AnimationState* m_subscribedState = nullptr;
-    int m_eventListener = 0;
-    int m_completeListener = 0;
+    AnimationListeners m_listeners;
     bool m_landed = false;
     float m_prevVelocity = 0;
 };

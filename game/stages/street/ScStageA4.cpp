@@ -88,18 +88,12 @@ eng::AnimationState* CharaVolley::State() const { return m_anim && anim ? anim->
 void CharaVolley::Start() {
     eng::AnimationState* state = State();
     if (!state) return;
-    m_subscribedState = state;
-    m_eventListener = state->onEvent.Add([this](eng::TrackEntry&, const eng::Event& e) { OnAnimationEvent(e); });
+    m_listeners.state = state;
+    m_listeners.event = state->onEvent.Add([this](eng::TrackEntry&, const eng::Event& e) { OnAnimationEvent(e); });
 }
 
 void CharaVolley::OnDestroy() {
-    // The skeleton may outlive this component; leave no listener pointing at it.
-    if (m_subscribedState != State()) return;
-    if (eng::AnimationState* state = State()) {
-        if (m_eventListener) state->onEvent.Remove(m_eventListener);
-        if (m_completeListener) state->onComplete.Remove(m_completeListener);
-    }
-    m_eventListener = m_completeListener = 0;
+    m_listeners.Release(State());
 }
 
 void CharaVolley::AnimationIdle() {
@@ -119,8 +113,8 @@ bool CharaVolley::AnimationEat(std::function<void()> jump, std::function<void()>
     catchAction = std::move(caught);
     completedAction = std::move(completed);
     anim->SetAnimation(1, "eat", false);
-    if (eng::AnimationState* state = State(); state && !m_completeListener)
-        m_completeListener = state->onComplete.Add([this](eng::TrackEntry& entry) { CompleteHandler(entry); });
+    if (eng::AnimationState* state = State(); state && !m_listeners.complete)
+        m_listeners.complete = state->onComplete.Add([this](eng::TrackEntry& entry) { CompleteHandler(entry); });
     return true;
 }
 
@@ -149,8 +143,8 @@ void CharaVolley::OnAnimationEvent(const eng::Event& e) {
 void CharaVolley::CompleteHandler(eng::TrackEntry& trackEntry) {
     if (trackEntry.animationName() != "eat") return;
     if (anim) anim->SetEmptyAnimation(1, 0);
-    if (eng::AnimationState* state = State(); state && m_completeListener) state->onComplete.Remove(m_completeListener);
-    m_completeListener = 0;
+    if (eng::AnimationState* state = State(); state && m_listeners.complete) state->onComplete.Remove(m_listeners.complete);
+    m_listeners.complete = 0;
     isEating = false;
     // Taken first: the action may ask for the next eat.
     std::function<void()> completed = std::move(completedAction);

@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "game/motion/TweenAssistance.h"
 #include "game/stage/ScStageBase.h"
+#include "game/stage/AnimationListeners.h"
 
 namespace eng {
 class BoxCollider2D;
@@ -51,9 +52,7 @@ private:
     eng::AnimationState* State() const;
 
     eng::Handle<eng::Component> m_anim;
-    eng::AnimationState* m_subscribedState = nullptr;
-    int m_eventListener = 0;
-    int m_completeListener = 0;
+    AnimationListeners m_listeners;
 };
 
 // One plate of stage A4.

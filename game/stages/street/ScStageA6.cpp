@@ -54,20 +54,14 @@ eng::AnimationState* CharaTavik::State() const { return m_anim && anim ? anim->s
 void CharaTavik::Start() {
     eng::AnimationState* state = State();
     if (!state) return;
-    m_subscribedState = state;
-    m_eventListener = state->onEvent.Add([this](eng::TrackEntry&, const eng::Event& e) { OnAnimationEvent(e); });
+    m_listeners.state = state;
+    m_listeners.event = state->onEvent.Add([this](eng::TrackEntry&, const eng::Event& e) { OnAnimationEvent(e); });
     // His eyes blink on a track of their own, so he stays alive whatever his body plays.
     anim->SetAnimation(1, "blink", true);
 }
 
 void CharaTavik::OnDestroy() {
-    // The skeleton may outlive this component; leave no listener pointing at it.
-    if (m_subscribedState != State()) return;
-    if (eng::AnimationState* state = State()) {
-        if (m_eventListener) state->onEvent.Remove(m_eventListener);
-        if (m_completeListener) state->onComplete.Remove(m_completeListener);
-    }
-    m_eventListener = m_completeListener = 0;
+    m_listeners.Release(State());
 }
 
 void CharaTavik::AnimationIdle() {
@@ -81,8 +75,8 @@ void CharaTavik::AnimationEat(std::function<void()> action) {
     anim->AddAnimation(0, "idle", false, 0);
     // One subscription however often he eats, so the action runs once per orange.
     eng::AnimationState* state = State();
-    if (state && !m_completeListener)
-        m_completeListener = state->onComplete.Add([this](eng::TrackEntry& entry) { CompleteHandler(entry); });
+    if (state && !m_listeners.complete)
+        m_listeners.complete = state->onComplete.Add([this](eng::TrackEntry& entry) { CompleteHandler(entry); });
 }
 
 void CharaTavik::OnAnimationEvent(const eng::Event& e) {
@@ -95,8 +89,8 @@ void CharaTavik::OnAnimationEvent(const eng::Event& e) {
 
 void CharaTavik::CompleteHandler(eng::TrackEntry& trackEntry) {
     if (trackEntry.animationName() != "eat") return;
-    if (eng::AnimationState* state = State(); state && m_completeListener) state->onComplete.Remove(m_completeListener);
-    m_completeListener = 0;
+    if (eng::AnimationState* state = State(); state && m_listeners.complete) state->onComplete.Remove(m_listeners.complete);
+    m_listeners.complete = 0;
     if (completedAction) completedAction();
 }
 

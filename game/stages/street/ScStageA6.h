@@ -8,6 +8,7 @@
 #include "engine/motion/sequence.h"
 #include "game/motion/TweenAssistance.h"
 #include "game/stage/ScStageBase.h"
+#include "game/stage/AnimationListeners.h"
 
 namespace eng {
 class GameObject;
@@ -40,9 +41,7 @@ private:
     eng::AnimationState* State() const;
 
     eng::Handle<eng::Component> m_anim;
-    eng::AnimationState* m_subscribedState = nullptr;
-    int m_eventListener = 0;
-    int m_completeListener = 0;
+    AnimationListeners m_listeners;
 };
 
 // Stage A6: an orange hangs from a tree over a hole in the pavement, next to a house whose

@@ -57,8 +57,8 @@ eng::AnimationState* Plant::State() const { return m_anim && anim ? anim->state(
 void Plant::Start() {
     eng::AnimationState* state = State();
     if (!state) return;
-    m_subscribedState = state;
-    m_eventListener = state->onEvent.Add([this](eng::TrackEntry&, const eng::Event& e) {
+    m_listeners.state = state;
+    m_listeners.event = state->onEvent.Add([this](eng::TrackEntry&, const eng::Event& e) {
         const float now = eng::Time::time();
         if (now - prev_eventTime < kEventGap) return;
         prev_eventTime = now;
@@ -67,12 +67,7 @@ void Plant::Start() {
 }
 
 void Plant::OnDestroy() {
-    if (m_subscribedState != State()) return;
-    if (eng::AnimationState* state = State()) {
-        if (m_eventListener) state->onEvent.Remove(m_eventListener);
-        if (m_completeListener) state->onComplete.Remove(m_completeListener);
-    }
-    m_eventListener = m_completeListener = 0;
+    m_listeners.Release(State());
 }
 
 void Plant::AnimationIdle() {
@@ -93,11 +88,11 @@ void Plant::Play(const char* name, std::function<void()> action) {
     m_waitingFor = name;
     anim->SetAnimation(0, name, false);
     eng::AnimationState* state = State();
-    if (!state || m_completeListener) return;
-    m_completeListener = state->onComplete.Add([this](eng::TrackEntry& entry) {
+    if (!state || m_listeners.complete) return;
+    m_listeners.complete = state->onComplete.Add([this](eng::TrackEntry& entry) {
         if (!m_waitingFor || entry.animationName() != m_waitingFor) return;
-        if (eng::AnimationState* s = State(); s && m_completeListener) s->onComplete.Remove(m_completeListener);
-        m_completeListener = 0;
+        if (eng::AnimationState* s = State(); s && m_listeners.complete) s->onComplete.Remove(m_listeners.complete);
+        m_listeners.complete = 0;
         m_waitingFor = nullptr;
         if (auto done = std::move(m_completedAction)) done();
     });

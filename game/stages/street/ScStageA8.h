@@ -7,6 +7,7 @@
 #include "engine/core/routine.h"
 #include "engine/motion/tween.h"
 #include "game/stage/ScStageBase.h"
+#include "game/stage/AnimationListeners.h"
 
 namespace eng {
 class GameObject;
@@ -43,9 +44,7 @@ private:
     std::function<void()> m_completedAction;
     const char* m_waitingFor = nullptr;
     eng::Handle<eng::Component> m_anim;
-    eng::AnimationState* m_subscribedState = nullptr;
-    int m_eventListener = 0;
-    int m_completeListener = 0;
+    AnimationListeners m_listeners;
 };
 
 // Stage A8: a ditch cuts the road. Watered, the sprout at its edge shoots up into a stalk; the
