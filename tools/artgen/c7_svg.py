@@ -28,21 +28,17 @@ for a in range(0, 360, 30):
     wheel.append(f'<circle r="9" cx="0" cy="{-(R - 15)}" fill="{WOOD_D}" transform="rotate({a})"/>')
 wheel.append(f'<path d="{corr}" fill="{CORRIDOR}" stroke="{WOOD_D}" stroke-width="6" stroke-linejoin="round"/>')
 # Tunnels: to the left of the bottom-left cell (entrance), to the right of the bottom-right (exit).
-wheel.append(f'<rect x="-{R - 4}" y="60" width="{R - 180 + 8}" height="120" fill="{CORRIDOR}"/>'
-             f'<rect x="176" y="60" width="{R - 180}" height="120" fill="{CORRIDOR}"/>')
-wheel.append(f'<path d="M-{R - 6},60 L-182,60 M-{R - 6},180 L-182,180 M182,60 L{R - 6},60 M182,180 L{R - 6},180" '
+wheel.append(f'<rect x="-{R - 4}" y="92" width="{R - 180 + 8}" height="88" fill="{CORRIDOR}"/>'
+             f'<rect x="176" y="92" width="{R - 180}" height="88" fill="{CORRIDOR}"/>')
+wheel.append(f'<path d="M-{R - 6},92 L-182,92 M-{R - 6},180 L-182,180 M182,92 L{R - 6},92 M182,180 L{R - 6},180" '
              f'stroke="{WOOD_D}" stroke-width="6"/>')
-# Arrows painted along the corridor.
-for (x, y, rot) in ((-124, 0, 90), (0, -124, 0), (124, 0, 90)):
-    wheel.append(f'<path d="M-14,-10 L0,6 L14,-10" fill="none" stroke="{CORRIDOR_D}" stroke-width="8" '
-                 f'stroke-linecap="round" stroke-linejoin="round" transform="translate({x} {y}) rotate({rot})"/>')
 # The hub block with its axle plate.
 wheel.append(f'<rect x="-62" y="-62" width="124" height="236" rx="18" fill="{WOOD_D}" opacity="0.35"/>'
              f'<circle r="62" fill="{WOOD_H}" stroke="{WOOD_D}" stroke-width="6"/>')
 sprite("wheel", 320, 320, "".join(wheel))
 
-sprite("gate", 700, 100, f'<rect x="-8" y="-60" width="16" height="120" rx="6" fill="{WOOD_D}"/>'
-       f'<circle cx="0" cy="-40" r="4" fill="{WOOD_H}"/><circle cx="0" cy="40" r="4" fill="{WOOD_H}"/>')
+sprite("gate", 700, 100, f'<rect x="-8" y="-44" width="16" height="88" rx="6" fill="{WOOD_D}"/>'
+       f'<circle cx="0" cy="-28" r="4" fill="{WOOD_H}"/><circle cx="0" cy="28" r="4" fill="{WOOD_H}"/>')
 sprite("hub_circle", 700, 300, f'<circle r="52" fill="#ffffff" opacity="0.55"/>'
        f'<circle r="52" fill="none" stroke="{FUR_D}" stroke-width="7" stroke-dasharray="16 10" stroke-linecap="round"/>')
 # The arrow button: a round badge pointing right (the left button is this one mirrored).

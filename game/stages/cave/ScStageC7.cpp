@@ -47,7 +47,9 @@ namespace {
 constexpr int kHintHole = 0;
 constexpr int kHintCircle = 1;
 constexpr float kQuarterTurn = 90;
-constexpr float kTurnSeconds = 0.9f;
+// A quarter turn in 0.9 s decelerates the outer cells faster than gravity pulls: the hero
+// would fly off their floor, out of a tunnel. At 1.4 s it stays on it.
+constexpr float kTurnSeconds = 1.4f;
 const eng::Color kPressedTint{0.8f, 0.8f, 0.8f, 1};
 
 void SetColliders(eng::GameObject* object, bool on) {
@@ -164,24 +166,16 @@ eng::Routine ScStageC7::DoTouchRotationBtn(int shiftN) {
     isTurning = true;
     stage->off_btn();
     PlaySe("click", 1);
-    // The wheel is a kinematic body: it sweeps round, carrying the hero instead of jumping past it.
-    eng::Rigidbody2D* body = BodyOf(wheel);
-    const float from = wheel->transform().localRotation();
-    float to = currentWheelRotation * kQuarterTurn;
-    float delta = std::fmod(to - from + 540.0f, 360.0f) - 180.0f;
-    eng::TweenFloat([] { return 0.0f; },
-                    [body, from, delta, this](float k) {
-                        const float angle = from + delta * k;
-                        if (body) body->MoveRotation(angle);
-                        else wheel->transform().SetLocalRotation(angle);
-                    },
-                    1, kTurnSeconds, eng::Ease::InOutQuad)
-        .SetLink(wheel);
+    // The wheel is a kinematic body: it follows its turning object with a sweep, carrying the
+    // hero round instead of jumping past it.
+    eng::TweenLocalRotation(wheel, currentWheelRotation * kQuarterTurn, kTurnSeconds, eng::Ease::InOutQuad);
     eng::GameObject* h = &hamster->gameObject();
-    const eng::Vec3 s = h->transform().localScale();
-    h->transform().SetLocalScale({-float(shiftN) * std::fabs(s.x), s.y, s.z});
+    // It faces the way it runs: the skeleton's picture is mirrored, not the hamster's collider.
+    eng::GameObject* art = hamster->anim ? &hamster->anim->gameObject() : h;
+    const eng::Vec3 s = art->transform().localScale();
+    art->transform().SetLocalScale({-float(shiftN) * std::fabs(s.x), s.y, s.z});
     hamster->AnimationRunning(nullptr);
-    co_await eng::Wait(0.8);
+    co_await eng::Wait(kTurnSeconds - 0.1f);
     hamster->AnimationIdle(0.1f);
     co_await eng::Wait(0.1);
     co_await eng::Wait(0.2);
