@@ -193,18 +193,20 @@ eng::Routine ScStageC10::DoDropPadLock1() {
     co_await eng::Wait(0.5f);
     birdLine->SetActive(false);
     eng::GameObject* b = &bird->gameObject();
+    eng::GameObject* key = &itemKey2->gameObject();
     bird->Flutter();
     if (auto* flight = b->GetComponent<TweenAssistance>()) {
+        // The golden key hangs from the bird's feet and flies with it.
+        const eng::Vec3 grip = key->transform().localPosition() - b->transform().localPosition();
         eng::TweenLocalPositionX(b, flight->endPosition.x, 1.4f, eng::Ease::InSine);
         eng::TweenLocalPositionY(b, flight->endPosition.y, 1.4f, eng::Ease::OutQuad);
+        eng::TweenLocalPositionX(key, flight->endPosition.x + grip.x, 1.4f, eng::Ease::InSine);
+        eng::TweenLocalPositionY(key, flight->endPosition.y + grip.y, 1.4f, eng::Ease::OutQuad);
     } else {
         eng::Log::Error(gameObject().Path(), ": the bird needs a TweenAssistance whose end is where it flies to");
     }
     co_await eng::Wait(1.4f);
     co_await eng::Wait(0.5f);
-    // The bird carried the key in its feet; it lets go here, and the key falls in the stage.
-    eng::GameObject* key = &itemKey2->gameObject();
-    key->transform().SetParent(b->transform().parent(), true);
     PlaySe("injecting_air", 0.25f);
     eng::TweenLocalPositionX(key, itemKey2->endPosition.x, 0.6f, eng::Ease::OutQuad);
     eng::TweenLocalPositionY(key, itemKey2->endPosition.y, 0.6f, eng::Ease::InQuad);
