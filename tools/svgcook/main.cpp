@@ -44,6 +44,10 @@ bool WriteJson(const std::string& path, const Json& j, std::string* error) {
 
 }  // namespace
 
+// Fontconfig keeps its font cache until the process ends; the leak checker of a sanitized build
+// would otherwise fail the cook of every drawing with text in it, and with it the build.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
