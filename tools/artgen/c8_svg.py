@@ -1,5 +1,5 @@
 # Writes stage C8's two sheets, run from the repository root:
-#   assets/sprites/stages/C8/spectator.svg: the fans' parts (legs, shirts with the A, B and C
+#   assets/sprites/stages/C8/fans.svg: the fans' parts (legs, shirts with the A, B and C
 #     badges, head, two faces, three hair styles, arms, hands, three penlights);
 #   assets/sprites/stages/C8/c8.svg: the big balloon, the stand, the pit, the barrier, the
 #     pillar, the rock column, the penlight pick-up and the dancing note.
@@ -85,7 +85,7 @@ for k, (light, line) in PEN.items():
 <rect x="14" y="-9" width="66" height="18" rx="9" fill="{light}" stroke="{line}" stroke-width="3"/>
 <rect x="22" y="-4" width="48" height="6" rx="3" fill="#ffffff" opacity="0.8"/>''', 104, 40, 14, 20)
 
-write_sheet("assets/sprites/stages/C8/spectator.svg", fan, 720,
+write_sheet("assets/sprites/stages/C8/fans.svg", fan, 720,
             "Stage C8's fans: legs on the hip, a shirt per fan with its letter badge, the head with two faces and three "
             "hair styles, arm parts lying along +x from their joints, and a penlight per fan.")
 

@@ -32,7 +32,7 @@ struct CheeringFanTest : CharacterTest {
         skel->transform().SetLocalScale({100, 100, 1});
         auto* anim = skel->AddComponent<eng::SkeletonAnimation>();
         std::string error;
-        ASSERT_TRUE(anim->SetSkeleton("spectator", &error)) << error;
+        ASSERT_TRUE(anim->SetSkeleton("fans", &error)) << error;
         eng::GameObject* area = scene->CreateObject("HitArea", &f->transform());
         area->transform().SetLocalPosition({-70, 150, 0});
         auto* trigger = area->AddComponent<eng::BoxCollider2D>();
@@ -87,7 +87,7 @@ TEST_F(CheeringFanTest, PenlightGivesHisOwnSkinFromTheSetupPose) {
         fan->HavePen();
         EXPECT_TRUE(fan->isHavePen);
         ASSERT_NE(Pen(), nullptr) << n;
-        EXPECT_EQ(Pen()->spriteName, std::string("stages/C8/spectator.svg#pen_") + "abc"[n]) << n;
+        EXPECT_EQ(Pen()->spriteName, std::string("stages/C8/fans.svg#pen_") + "abc"[n]) << n;
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -1,4 +1,4 @@
-# Writes assets/skeletons/spectator.json: a fan of stage C8, from the front, the root between
+# Writes assets/skeletons/fans.json: a fan of stage C8, from the front, the root between
 # the feet, canvas units. "spectator_idle" loops (arms down, a gentle bob), "spectator_cheer"
 # plays once (a hop, the arms flung up and held there), "spectator_light" loops (arms up,
 # swaying side to side with the penlights). Skins "spectator_a", "_b", "_c" give the fan his
@@ -116,13 +116,13 @@ skel = {
     "_": "A fan of stage C8, from the front; canvas units, the root between the feet, the hair's top 262 up. "
          "\"spectator_idle\" and \"spectator_light\" loop, \"spectator_cheer\" plays once and holds the arms up. "
          "Skins \"spectator_a\", \"_b\", \"_c\" are the fans' looks; their \"_pen\" skins add the penlights.",
-    "spriteFile": "stages/C8/spectator.svg",
+    "spriteFile": "stages/C8/fans.svg",
     "bones": bones,
     "slots": slots,
     "skins": skins,
     "animations": {"spectator_idle": idle, "spectator_cheer": cheer, "spectator_light": light},
 }
 
-dst = "assets/skeletons/spectator.json"
+dst = "assets/skeletons/fans.json"
 open(dst, "w").write(dumps(skel) + "\n")
 print("wrote", dst)
