@@ -124,7 +124,7 @@ void SuicaSpitStage::SetFace(FaceType type, bool isForced) {
     }
 }
 
-// The Part leaves the window to any touch, as a shop window would be: opening it early
+// The window takes any touch, as a shop window would, even during the entrance: opening it early
 // changes nothing of the puzzle.
 void SuicaSpitStage::TouchWindow() {
     if (hasOpenedWindow) return;

@@ -12,8 +12,8 @@
 
 namespace {
 
-// Every field the game's descriptions name, scene-configured or set as the game runs, so a
-// script written from them reads what it names. A field dropped from a registration fails here.
+// Every field a scenario reads by name, scene-configured or set as the game runs, so a script
+// can follow the game's parts and state. A field dropped from a registration fails here.
 struct Named {
     const char* type;
     std::vector<const char*> fields;
