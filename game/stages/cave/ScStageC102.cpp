@@ -30,6 +30,7 @@ ENG_REGISTER(ScStageC102, [](auto& t) {
         // TouchDebug0 is a developer shortcut: left unregistered, no scene can bind it.
         .State("crWaiteMistake", &ScStageC102::crWaiteMistake)
         .State("hasCleared", &ScStageC102::hasCleared)
+        .State("hasMistaken", &ScStageC102::hasMistaken)
         .State("reg", &ScStageC102::reg);
 });
 
@@ -67,7 +68,7 @@ void ScStageC102::Update() {
         loads.push_back(stage->pombo);
         balloon_bunch::Release(stage->stageBox, balloons, loads);
     }
-    if (!m_released || hasCleared || m_mistaken) return;
+    if (!m_released || hasCleared || hasMistaken) return;
     WatchLostMelons();
     // A drag that a watch or the clear cut short leaves the controller's picture frozen where
     // it was; the tip must not go on popping balloons from there.
@@ -99,7 +100,7 @@ int ScStageC102::MelonIndexOf(const std::string& name) const {
 }
 
 void ScStageC102::CollisionEnterMelon(int n, const eng::Collision2D& collision) {
-    if (n < 0 || size_t(n) >= melons.size() || !collision.gameObject || hasCleared || m_mistaken) return;
+    if (n < 0 || size_t(n) >= melons.size() || !collision.gameObject || hasCleared || hasMistaken) return;
     C5Watermelon& melon = melons[size_t(n)];
     const std::string& otherName = collision.gameObject->name();
     const std::string s = StripDigits(otherName);
@@ -111,12 +112,15 @@ void ScStageC102::CollisionEnterMelon(int n, const eng::Collision2D& collision) 
         // A name we cannot place, or a melon already lying in a hole jostling this one, is
         // no strike to judge.
         if (k < 0 || k == n || melons[size_t(k)].isFallen) return;
+        // A strike while another is watched stays unjudged here; the striker is still caught
+        // if it comes to rest outside every hole.
+        if (crWaiteMistake.IsRunning()) return;
         if (melon.GetIsFirstHitMelon(otherName)) WaiteMistake(k);
     }
 }
 
 void ScStageC102::JudgeClear() {
-    if (hasCleared || m_mistaken) return;
+    if (hasCleared || hasMistaken) return;
     for (const C5Watermelon& melon : melons)
         if (!melon.isFallen) return;
     hasCleared = true;
@@ -125,28 +129,28 @@ void ScStageC102::JudgeClear() {
 
 void ScStageC102::WaiteMistake(int k) {
     // One watch at a time; once it ends without a mistake the next strike is judged again.
-    if (hasCleared || m_mistaken || crWaiteMistake.IsRunning()) return;
+    if (hasCleared || hasMistaken || crWaiteMistake.IsRunning()) return;
     crWaiteMistake = StartRoutine(DoWaiteMistake(k));
 }
 
 eng::Routine ScStageC102::DoWaiteMistake(int k) {
-    stage->off_btn();
+    if (stage) stage->off_btn();
     const C5Watermelon& watched = melons[size_t(k)];
     // The watch is over as soon as the melon reaches a bottom: the player goes on at once.
     for (float waited = 0; waited < kMistakeWatch && !watched.isFallen && !hasCleared; waited += eng::Time::deltaTime())
         co_await eng::NextFrame();
     if (hasCleared) co_return;
     if (watched.isFallen) {
-        stage->on_btn();
+        if (stage) stage->on_btn();
         co_return;
     }
-    m_mistaken = true;
+    hasMistaken = true;
     // The menu opened before the strike does not forgive it: the page waits until it closes.
     co_await eng::WaitUntil([] {
         const GameMenuPanel* menu = ScIndex::instance ? ScIndex::instance->gameMenuPanel : nullptr;
         return !menu || !menu->isOpen;
     });
-    stage->off_btn();
+    if (stage) stage->off_btn();
     ShowMistake();
 }
 
@@ -163,7 +167,7 @@ bool ScStageC102::IsLoose(size_t n) const {
 void ScStageC102::WatchLostMelons() {
     // A melon that lies still outside every hole, or leaves the stage, has missed them all:
     // it is judged as a struck one would be, so the stage never waits for nothing.
-    const float floorY = stage->stageBox ? stage->stageBox->transform().position().y : 0;
+    const float floorY = stage && stage->stageBox ? stage->stageBox->transform().position().y : 0;
     for (size_t n = 0; n < melons.size(); ++n) {
         if (melons[n].isFallen || !IsLoose(n)) {
             m_stillFor[n] = 0;

@@ -36,6 +36,7 @@ public:
 
     eng::RoutineHandle crWaiteMistake;
     bool hasCleared = false;
+    bool hasMistaken = false;  // a watch ran out: the mistake page is on its way
     std::string reg = "[0-9]";
 
     static constexpr size_t kMelonCount = 3;
@@ -71,6 +72,5 @@ private:
 
     std::regex m_reg{"[0-9]"};
     bool m_released = false;
-    bool m_mistaken = false;
     std::vector<float> m_stillFor;
 };
