@@ -27,22 +27,27 @@ def ramp():
         pts += [(cx - hw, slope(cx - hw)), (cx - hw, 0), (cx + hw, 0), (cx + hw, slope(cx + hw))]
     pts += [(RIGHT_END, slope(RIGHT_END)), (RIGHT_END, 0)]
     body = " ".join(f"{x:.1f},{-y:.1f}" for x, y in pts)
-    out = [f'<polygon points="{body}" fill="{ROCK}" stroke="{ROCK_L}" stroke-width="4" stroke-linejoin="round"/>']
-    # The lit top edge, broken at each hole.
+    # The body sinks into the floor below it: no outline along its foot.
+    out = [f'<polygon points="{body}" fill="{ROCK}"/>']
+    # Each stretch of stone between the holes: a dark rim and a lit band along its top, as the
+    # cave floor's own edge is drawn.
     edges, x0 = [], FOOT
     for cx, hw, _ in HOLES:
         edges.append((x0, cx - hw))
         x0 = cx + hw
     edges.append((x0, RIGHT_END))
     for a, b in edges:
-        out.append(f'<path d="M{a + 4:.1f},{-slope(a) + 5:.1f} L{b - 4:.1f},{-slope(b) + 5:.1f}" '
-                   f'stroke="{ROCK_H}" stroke-width="7" stroke-linecap="round"/>')
-    # Pebbles in the stone.
-    for i, x in enumerate(range(FOOT + 300, RIGHT_END - 20, 90)):
-        top = slope(x)
-        if any(abs(x - cx) < hw + 22 for cx, hw, _ in HOLES) or top < 30:
-            continue
-        out.append(f'<ellipse cx="{x}" cy="{-top * (0.35 + 0.2 * (i % 2)):.1f}" rx="16" ry="8" fill="{ROCK_D}" opacity="0.7"/>')
+        out.append(f'<path d="M{a:.1f},{-slope(a):.1f} L{b:.1f},{-slope(b):.1f}" '
+                   f'stroke="{ROCK_L}" stroke-width="6" stroke-linecap="round"/>')
+        out.append(f'<path d="M{a + 5:.1f},{-slope(a) + 7:.1f} L{b - 5:.1f},{-slope(b) + 7:.1f}" '
+                   f'stroke="{ROCK_H}" stroke-width="8" stroke-linecap="round"/>')
+    # Stones laid in the ramp, in rows under its top.
+    for row, depth in enumerate((22, 46)):
+        for i, x in enumerate(range(FOOT + 60 + 35 * row, RIGHT_END - 30, 74)):
+            top = slope(x) - depth
+            if top < 8 or any(abs(x - cx) < hw + 26 for cx, hw, _ in HOLES):
+                continue
+            out.append(f'<rect x="{x - 26}" y="{-top - 9:.1f}" width="52" height="18" rx="9" fill="{ROCK_D}" opacity="0.55"/>')
     # The holes: dark shafts from the rims down to their bottoms, below the floor line too.
     for cx, hw, d in HOLES:
         bottom = slope(cx + hw) - d
