@@ -68,7 +68,7 @@ void ScStageC102::Update() {
         loads.push_back(stage->pombo);
         balloon_bunch::Release(stage->stageBox, balloons, loads);
     }
-    if (!m_released || hasCleared || hasMistaken) return;
+    if (hasCleared || hasMistaken) return;
     WatchLostMelons();
     // A drag that a watch or the clear cut short leaves the controller's picture frozen where
     // it was; the tip must not go on popping balloons from there.

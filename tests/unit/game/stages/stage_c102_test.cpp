@@ -1,4 +1,5 @@
 #include "character_fixture.h"
+#include "engine/physics/rigidbody.h"
 #include "game/items/HintController.h"
 #include "game/items/ItemController.h"
 #include "game/stage/CollisionSender.h"
@@ -122,6 +123,20 @@ TEST_F(StageC102Test, AFallenMelonJostlingAnotherIsNoStrike) {
     Touch(2, "watermelonX");  // a name that is no melon's
     EXPECT_FALSE(Watching());
     EXPECT_FALSE(stage->hasMistaken);
+}
+
+TEST_F(StageC102Test, AMelonThatFallsPastEveryHoleStillEndsTheStage) {
+    Make();
+    // Nothing holds the small melon (no balloon) and nothing is under it: it falls out of the
+    // stage without striking anything, and is judged as a striker that reached no bottom.
+    stage->melons[0].main->AddComponent<eng::Rigidbody2D>();
+    Step(1.0);
+    EXPECT_FALSE(Watching());
+    Step(1.0);
+    EXPECT_TRUE(Watching());
+    Step(3.6);
+    EXPECT_TRUE(stage->hasMistaken);
+    EXPECT_FALSE(stage->hasCleared);
 }
 
 }  // namespace
