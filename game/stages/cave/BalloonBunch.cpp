@@ -1,5 +1,7 @@
 #include "BalloonBunch.h"
 
+#include <cmath>
+
 #include "C5HoldUntilPlay.h"
 #include "engine/core/registry.h"
 #include "engine/motion/tween.h"
@@ -86,6 +88,11 @@ void Burst(C5Balloon& balloon, float lineScale) {
 void HideLines(std::vector<C5Balloon>& balloons) {
     for (C5Balloon& balloon : balloons)
         if (balloon.line) balloon.line->SetActive(false);
+}
+
+void BurstToLength(C5Balloon& balloon, float lineLength) {
+    const float scaleX = balloon.main ? std::fabs(balloon.main->transform().localScale().x) : 0;
+    Burst(balloon, scaleX > 0.001f ? lineLength / scaleX : 0.5f);
 }
 
 void Release(eng::GameObject* stageBox, std::vector<C5Balloon>& balloons, const std::vector<eng::GameObject*>& loadObjects) {

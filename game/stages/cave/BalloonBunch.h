@@ -30,6 +30,10 @@ int BalloonUnderPinTip(const ItemController& item, const std::vector<C5Balloon>&
 // balloon's object is hidden when they are gone.
 void Burst(C5Balloon& balloon, float lineScale);
 
+// Burst, with lines grown to `lineLength` in the stage's units whatever the balloon's own
+// scale: a mirrored or flattened balloon turns them neither inside out nor huge.
+void BurstToLength(C5Balloon& balloon, float lineLength);
+
 // Hides every balloon's burst lines.
 void HideLines(std::vector<C5Balloon>& balloons);
 

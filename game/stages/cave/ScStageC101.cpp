@@ -1,7 +1,5 @@
 #include "ScStageC101.h"
 
-#include <cmath>
-
 #include "CharaAbcBros4.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -54,10 +52,7 @@ void ScStageC101::PopBalloon(int n) {
     C5Balloon& balloon = balloons[size_t(n)];
     hint->Pass(0, true);
     PlaySe("burst_popcorn", 1);
-    // The lines are drawn in the balloon's units: they grow to the same size on every balloon.
-    // A mirrored or flattened balloon must not turn them inside out or blow them up.
-    const float scaleX = std::fabs(balloon.main->transform().localScale().x);
-    balloon_bunch::Burst(balloon, scaleX > 0.001f ? kBurstLines / scaleX : 0.5f);
+    balloon_bunch::BurstToLength(balloon, kBurstLines);
     balloon.isPoped = true;
     if (!hasCleared) WaitJudgeClear();
 }

@@ -1,7 +1,6 @@
 #include "ScStageC102.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -81,9 +80,7 @@ void ScStageC102::PopBalloon(int n) {
     C5Balloon& balloon = balloons[size_t(n)];
     hint->Pass(0, true);
     PlaySe("burst_popcorn", 1);
-    // The lines are drawn in the balloon's units: they grow to the same size on every balloon.
-    const float scaleX = std::fabs(balloon.main->transform().localScale().x);
-    balloon_bunch::Burst(balloon, scaleX > 0.001f ? kBurstLines / scaleX : 0.5f);
+    balloon_bunch::BurstToLength(balloon, kBurstLines);
     balloon.isPoped = true;
 }
 
