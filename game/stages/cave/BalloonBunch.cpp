@@ -95,6 +95,13 @@ void BurstToLength(C5Balloon& balloon, float lineLength) {
     Burst(balloon, scaleX > 0.001f ? lineLength / scaleX : 0.5f);
 }
 
+bool Pop(std::vector<C5Balloon>& balloons, int n, float lineLength) {
+    if (n < 0 || size_t(n) >= balloons.size() || balloons[size_t(n)].isPoped || !balloons[size_t(n)].main) return false;
+    BurstToLength(balloons[size_t(n)], lineLength);
+    balloons[size_t(n)].isPoped = true;
+    return true;
+}
+
 void Release(eng::GameObject* stageBox, std::vector<C5Balloon>& balloons, const std::vector<eng::GameObject*>& loadObjects) {
     if (stageBox) {
         for (C5HoldUntilPlay* hold : stageBox->GetComponentsInChildren<C5HoldUntilPlay>(true)) hold->Release();

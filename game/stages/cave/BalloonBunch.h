@@ -34,6 +34,10 @@ void Burst(C5Balloon& balloon, float lineScale);
 // scale: a mirrored or flattened balloon turns them neither inside out nor huge.
 void BurstToLength(C5Balloon& balloon, float lineLength);
 
+// Pops balloon n of the list if it is there and whole (BurstToLength, then isPoped); false
+// when there is nothing to pop.
+bool Pop(std::vector<C5Balloon>& balloons, int n, float lineLength);
+
 // Hides every balloon's burst lines.
 void HideLines(std::vector<C5Balloon>& balloons);
 

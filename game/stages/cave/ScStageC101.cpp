@@ -48,12 +48,9 @@ void ScStageC101::Update() {
 }
 
 void ScStageC101::PopBalloon(int n) {
-    if (n < 0 || size_t(n) >= balloons.size() || balloons[size_t(n)].isPoped) return;
-    C5Balloon& balloon = balloons[size_t(n)];
+    if (!balloon_bunch::Pop(balloons, n, kBurstLines)) return;
     hint->Pass(0, true);
     PlaySe("burst_popcorn", 1);
-    balloon_bunch::BurstToLength(balloon, kBurstLines);
-    balloon.isPoped = true;
     if (!hasCleared) WaitJudgeClear();
 }
 
