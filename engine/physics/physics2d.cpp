@@ -238,4 +238,9 @@ void Physics2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool i
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->IgnoreCollision(a, b, ignore);
 }
 
+void Physics2D::SetCollidersEnabled(GameObject* object, bool enabled) {
+    if (!object) return;
+    for (Collider2D* collider : object->GetComponents<Collider2D>()) collider->SetEnabled(enabled);
+}
+
 }  // namespace eng

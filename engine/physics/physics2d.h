@@ -60,6 +60,8 @@ public:
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
     static void IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore = true);
+    /// Switches every collider on the object (not its children); a null object is left alone.
+    static void SetCollidersEnabled(GameObject* object, bool enabled);
 
     /// Sorts colliders front-most first, the order OverlapPoint picks from.
     static void SortFrontToBack(std::vector<Collider2D*>& colliders);

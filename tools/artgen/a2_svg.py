@@ -7,6 +7,7 @@
 # pose's own origin, so the bags are drawn in the bodybuilder's coordinates.
 import math, os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sprite_sheet import write_sheet
+from watering_pot import pot_shape, pot_tipped
 
 W = 5
 SKIN, SKIN_L, SKIN_D, SKIN_H = "#f2b48a", "#c47a52", "#e09a6e", "#ffd2b0"
@@ -18,14 +19,12 @@ BAG, BAG_L, BAG_H = "#ffcf3f", "#d19a1a", "#fff1b8"
 TEE, TEE_L, TEE_H = "#5aa9e6", "#3a7fb8", "#a9d4f5"
 SHORTS, SHORTS_L = "#f0e0c0", "#bfa57a"
 CAP, CAP_L = "#ef6f5e", "#c4493d"
-POT, POT_L, POT_H = "#59b8d9", "#2f87a8", "#bfe8f5"
 POLE, POLE_L, POLE_H = "#3f6f78", "#2b4f56", "#6c9aa2"
 LAMP, LAMP_L = "#ffe27a", "#d9a23a"
 BRICK, BRICK_L, BRICK_H = "#d98f6a", "#a8633f", "#f0b592"
 SOIL, SOIL_D, SOIL_L = "#8a5a3c", "#6b4330", "#a8764f"
 STEM, STEM_L, LEAF, LEAF_H = "#5fae6e", "#3f8a52", "#6dbb7a", "#a6dfae"
 PETAL, PETAL_L, PETAL_H = "#ff8fb1", "#e0608a", "#ffc4d6"
-WATER, WATER_L = "#8fd3f4", "#4fa6d6"
 cells = []
 
 def part(pid, body, w, h, px, py):
@@ -181,35 +180,12 @@ def lamp_post(with_pot):
         s += f'<g transform="translate(-104 -614)">{pot_shape()}</g>'
     return s
 
-def pot_shape(drops=False):
-    # A watering can, its centre at the origin: a round-shouldered body, a top handle, a spout
-    # rising to the right with a rose at its mouth (at (60, -26)).
-    s = f'<path d="M-18,-44 C-18,-64 18,-64 18,-44" fill="none" stroke="{POT_L}" stroke-width="10" stroke-linecap="round"/>'
-    s += f'<path d="M-18,-44 C-18,-64 18,-64 18,-44" fill="none" stroke="{POT}" stroke-width="5" stroke-linecap="round"/>'
-    s += f'<path d="M-44,-10 C-58,-10 -62,10 -44,18" fill="none" stroke="{POT_L}" stroke-width="12" stroke-linecap="round"/>'
-    s += f'<path d="M-44,-10 C-58,-10 -62,10 -44,18" fill="none" stroke="{POT}" stroke-width="6" stroke-linecap="round"/>'
-    s += f'<path d="M26,14 L56,-20" stroke="{POT_L}" stroke-width="18" stroke-linecap="round"/>'
-    s += f'<path d="M26,14 L56,-20" stroke="{POT}" stroke-width="8" stroke-linecap="round"/>'
-    s += f'<path d="M50,-34 L66,-18 L72,-32 C70,-40 60,-42 50,-34 Z" fill="{POT}" stroke="{POT_L}" stroke-width="4" stroke-linejoin="round"/>'
-    s += f'<path d="M-38,-30 C-38,-44 38,-44 38,-30 L38,30 C38,38 32,42 24,42 L-24,42 C-32,42 -38,38 -38,30 Z" fill="{POT}" stroke="{POT_L}" stroke-width="{W}" stroke-linejoin="round"/>'
-    s += f'<path d="M-38,-14 L38,-14" stroke="{POT_L}" stroke-width="4" opacity="0.6"/>'
-    s += f'<path d="M-26,-4 C-28,10 -26,22 -20,30" fill="none" stroke="{POT_H}" stroke-width="7" stroke-linecap="round"/>'
-    s += f'<circle cx="10" cy="14" r="9" fill="{POT_H}" opacity="0.8"/>'
-    return s
 
 part("pole", lamp_post(True), 200, 900, 130, 890)
 part("pole_blank", lamp_post(False), 200, 900, 130, 890)
+# The watering pot (shared with A8), as an item and tipped while carried over the buds.
 part("pot_item", pot_shape(), 150, 120, 70, 64)
-
-# Carried, the can tips forward over the buds and water falls from its rose. The stage waters
-# what lies under a point of the stream, 20 x 3 design pixels right of and below the carried
-# picture's centre, times its dragImgScale: about a quarter of the picture's width right of the
-# centre. The stream is drawn around that point.
-MX, MY = -50 + 68, -28 + 10  # the rose's mouth
-tilted = f'<g transform="translate(-50 -28) rotate(34)">{pot_shape()}</g>'
-drops = ''.join(f'<path d="M{x},{y} C{x - 5},{y + 8} {x - 5},{y + 14} {x},{y + 14} C{x + 5},{y + 14} {x + 5},{y + 8} {x},{y} Z" fill="{WATER}" stroke="{WATER_L}" stroke-width="2.5"/>'
-                for x, y in ((MX - 6, MY + 4), (MX + 6, MY + 12), (MX - 2, MY + 22), (MX + 14, MY + 24), (MX + 8, MY + 36), (MX + 24, MY + 38), (MX + 18, MY + 52), (MX + 34, MY + 50)))
-part("pot_drag", tilted + drops, 180, 170, 90, 85)
+part("pot_drag", pot_tipped(), 180, 170, 90, 85)
 
 # ---- the flower bed: 330 wide and 170 deep, its top left edge at the pivot ----
 BW, BD = 330, 170

@@ -3,6 +3,7 @@
 # tipped while carried) and a bench. Run from the repository root.
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sprite_sheet import write_sheet
+from watering_pot import pot_shape, pot_tipped
 
 W = 4
 STEM, STEM_L, STEM_H = "#6cc257", "#3f8a3a", "#a3e08a"
@@ -11,7 +12,6 @@ BUD, BUD_L, BUD_H = "#ff8fb1", "#d25a82", "#ffc4d6"
 SOIL, SOIL_L, SOIL_D = "#9a6b48", "#6e4a30", "#7d5438"
 STONE, STONE_L, STONE_H = "#d9d2c3", "#a79f8e", "#eee9dd"
 WATER, WATER_L = "#8fd3f4", "#4fa6d8"
-POT, POT_L, POT_H = "#5fb7e8", "#2f7fb0", "#a6dcf7"
 cells = []
 
 def part(pid, body, w, h, px, py):
@@ -56,30 +56,9 @@ bud += f'<path d="M-16,-60 C-18,-44 -14,-30 -8,-20" fill="none" stroke="{BUD_H}"
 bud += f'<path d="M-4,8 C-26,6 -38,-8 -40,-20 C-24,-20 -10,-12 0,-2 Z M4,8 C26,6 38,-8 40,-20 C24,-20 10,-12 0,-2 Z" fill="{LEAF}" stroke="{LEAF_L}" stroke-width="3.5" stroke-linejoin="round"/>'
 part("bud", bud, 100, 120, 50, 108)
 
-# ---- the watering pot: a can with its rose on the right (found, item, and tipped carried) ----
-def pot_shape():
-    s = f'<path d="M-18,-44 C-18,-64 18,-64 18,-44" fill="none" stroke="{POT_L}" stroke-width="10" stroke-linecap="round"/>'
-    s += f'<path d="M-18,-44 C-18,-64 18,-64 18,-44" fill="none" stroke="{POT}" stroke-width="5" stroke-linecap="round"/>'
-    s += f'<path d="M-44,-10 C-58,-10 -62,10 -44,18" fill="none" stroke="{POT_L}" stroke-width="12" stroke-linecap="round"/>'
-    s += f'<path d="M-44,-10 C-58,-10 -62,10 -44,18" fill="none" stroke="{POT}" stroke-width="6" stroke-linecap="round"/>'
-    s += f'<path d="M26,14 L56,-20" stroke="{POT_L}" stroke-width="18" stroke-linecap="round"/>'
-    s += f'<path d="M26,14 L56,-20" stroke="{POT}" stroke-width="8" stroke-linecap="round"/>'
-    s += f'<path d="M50,-34 L66,-18 L72,-32 C70,-40 60,-42 50,-34 Z" fill="{POT}" stroke="{POT_L}" stroke-width="4" stroke-linejoin="round"/>'
-    s += f'<path d="M-38,-30 C-38,-44 38,-44 38,-30 L38,30 C38,38 32,42 24,42 L-24,42 C-32,42 -38,38 -38,30 Z" fill="{POT}" stroke="{POT_L}" stroke-width="{W}" stroke-linejoin="round"/>'
-    s += f'<path d="M-38,-14 L38,-14" stroke="{POT_L}" stroke-width="4" opacity="0.6"/>'
-    s += f'<path d="M-26,-4 C-28,10 -26,22 -20,30" fill="none" stroke="{POT_H}" stroke-width="7" stroke-linecap="round"/>'
-    s += f'<circle cx="10" cy="14" r="9" fill="{POT_H}" opacity="0.8"/>'
-    return s
-
+# ---- the watering pot (shared with A2): as found and as an item, and tipped while carried ----
 part("pot", pot_shape(), 150, 120, 70, 64)
-# Carried, the can tips forward and water falls from its rose. The stage waters what lies under
-# a point 20 x 3 design pixels right of and below the picture's centre, times the item's
-# dragImgScale: the stream is drawn around it.
-MX, MY = -50 + 68, -28 + 10
-tilted = f'<g transform="translate(-50 -28) rotate(34)">{pot_shape()}</g>'
-drops = ''.join(f'<path d="M{x},{y} C{x - 5},{y + 8} {x - 5},{y + 14} {x},{y + 14} C{x + 5},{y + 14} {x + 5},{y + 8} {x},{y} Z" fill="{WATER}" stroke="{WATER_L}" stroke-width="2.5"/>'
-                for x, y in ((MX - 6, MY + 4), (MX + 6, MY + 12), (MX - 2, MY + 22), (MX + 14, MY + 24), (MX + 8, MY + 36), (MX + 24, MY + 38), (MX + 18, MY + 52), (MX + 34, MY + 50)))
-part("pot_drag", tilted + drops, 180, 170, 90, 85)
+part("pot_drag", pot_tipped(), 180, 170, 90, 85)
 
 # ---- a park bench for the pot to stand on, its feet at the pivot ----
 WOOD, WOOD_L, WOOD_H = "#e0a86a", "#a8703d", "#f2c891"

@@ -5,7 +5,6 @@
 #include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
-#include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
 ENG_REGISTER(C5Plank, [](auto& t) { t.Field("breakSpeed", &C5Plank::breakSpeed); });
@@ -13,7 +12,7 @@ ENG_REGISTER(C5Plank, [](auto& t) { t.Field("breakSpeed", &C5Plank::breakSpeed);
 void C5Plank::OnCollisionEnter2D(const eng::Collision2D& collision) {
     if (isBroken || std::fabs(collision.relativeVelocity.y) < breakSpeed) return;
     isBroken = true;
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("break_short", 1);
+    SoundSe::Play("break_short", 1);
     StartRoutine(DoBreak());
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/physics/collision.h"
-#include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
 ENG_REGISTER(CharaAbcBros4, [](auto& t) {
@@ -72,7 +71,7 @@ void CharaAbcBros4::AnimateHit() {
 }
 
 eng::Routine CharaAbcBros4::DoAnimateHit() {
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("pombo_hit_soft", 0.6f);
+    SoundSe::Play("pombo_hit_soft", 0.6f);
     ShowFace(1);
     for (int i = 0; i < kFaceFlips; ++i) {
         if (faceImg) {

@@ -5,6 +5,7 @@
 #include "LightCode.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
+#include "engine/physics/physics2d.h"
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
@@ -41,17 +42,13 @@ constexpr float kPaperMaxSeconds = 1.1f;
 // The last paper, the farthest, lands last.
 constexpr float kLastPaperSeconds = 1.2f;
 
-void SetSolid(eng::GameObject* object, bool solid) {
-    for (eng::Collider2D* collider : object->GetComponents<eng::Collider2D>()) collider->SetEnabled(solid);
-}
-
 }  // namespace
 
 void ScStageC1::Prepare() {
     light2->SetActive(false);
     for (TweenAssistance* paper : papers) paper->gameObject().SetActive(false);
     // The papers fly through where the way will be: it waits for them.
-    SetSolid(paperWay, false);
+    eng::Physics2D::SetCollidersEnabled(paperWay, false);
 }
 
 float ScStageC1::GetLocalY(eng::Vec2 screen) const {
@@ -130,6 +127,6 @@ eng::Routine ScStageC1::DoClear() {
     stage->off_btn();
     co_await eng::Wait(kClearPause);
     // Every paper has landed: the way holds the hero now.
-    SetSolid(paperWay, true);
+    eng::Physics2D::SetCollidersEnabled(paperWay, true);
     stage->SetStageClear({}, 0);
 }

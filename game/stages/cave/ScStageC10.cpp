@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
+#include "engine/physics/physics2d.h"
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
@@ -68,10 +69,6 @@ constexpr int kHintRecord = 2;
 constexpr int kHintNotes = 3;
 constexpr int kHintKey1 = 4;
 
-void EnableCollider(eng::GameObject* object, bool enabled) {
-    for (eng::Collider2D* collider : object->GetComponents<eng::Collider2D>()) collider->SetEnabled(enabled);
-}
-
 void SetAlpha(eng::GameObject* object, float a) {
     for (eng::SpriteRenderer* sprite : object->GetComponentsInChildren<eng::SpriteRenderer>()) {
         eng::Color c = sprite->color;
@@ -103,10 +100,10 @@ void ScStageC10::Prepare() {
     // The green key lies inside the box: out of reach until the box breaks.
     itemKey0->SetActive(false);
     // The record lies in the shut case until the lid opens.
-    EnableCollider(&record0->gameObject(), false);
-    EnableCollider(&itemKey2->gameObject(), false);
+    eng::Physics2D::SetCollidersEnabled(&record0->gameObject(), false);
+    eng::Physics2D::SetCollidersEnabled(&itemKey2->gameObject(), false);
     // The car takes the hero only once the shutter is up.
-    EnableCollider(car, false);
+    eng::Physics2D::SetCollidersEnabled(car, false);
 
     item->AddAction(&dropWoodenBox->gameObject(), ItemType::Hammer, [this] { DropedWoodenBox(); }, {}, true);
     item->AddAction(padLock0, ItemType::Key0, [this] { StartRoutine(DoDropPadLock0()); }, {}, true);
@@ -147,7 +144,7 @@ eng::Routine ScStageC10::DoDropPadLock0() {
     caseTopBox->Animate(1, 0.5f, eng::Ease::OutQuad);
     record0->Animate(1, 0.5f, eng::Ease::OutQuad);
     co_await eng::Wait(0.5f);
-    EnableCollider(&record0->gameObject(), true);
+    eng::Physics2D::SetCollidersEnabled(&record0->gameObject(), true);
 }
 
 eng::Routine ScStageC10::DoDropRecord() {
@@ -213,7 +210,7 @@ eng::Routine ScStageC10::DoDropPadLock1() {
     eng::TweenLocalRotation(key, itemKey2->endEulerAngles.z, 0.6f, eng::Ease::OutSine);
     co_await eng::Wait(0.6f);
     PlaySe("pombo_hit_soft", 0.5f);
-    EnableCollider(key, true);
+    eng::Physics2D::SetCollidersEnabled(key, true);
 }
 
 void ScStageC10::JudgeClear() {
@@ -233,7 +230,7 @@ eng::Routine ScStageC10::DoClear() {
     if (ScIndex::instance && ScIndex::instance->bgm) ScIndex::instance->bgm->StopBgm(3);
     co_await eng::Wait(0.5f);
     shutter->gameObject().SetActive(false);
-    EnableCollider(car, true);
+    eng::Physics2D::SetCollidersEnabled(car, true);
     co_await eng::Wait(0.2f);
     for (int i = 0; i < int(carStars.size()); ++i) {
         AnimateCarStar(i);
@@ -262,7 +259,7 @@ eng::Routine ScStageC10::DoClear2() {
     eng::GameObject* pombo = stage->pombo;
     auto* hero = pombo->GetComponent<CharaPomboController>();
     if (hero) hero->StopAnimation();
-    EnableCollider(car, false);
+    eng::Physics2D::SetCollidersEnabled(car, false);
     pombo->transform().SetParent(&car->transform(), true);
     const eng::Vec3 seat = carPomboPos->transform().localPosition();
     eng::TweenLocalPositionX(pombo, seat.x, 0.4f, eng::Ease::Linear);

@@ -62,10 +62,6 @@ constexpr int kHintShear = 1;
 constexpr const char* kTuftTag = "ThingA";
 constexpr const char* kStrawberryTuft = "wool1_strawberry";
 
-void EnableCollider(eng::GameObject* object, bool enabled) {
-    for (eng::Collider2D* collider : object->GetComponents<eng::Collider2D>()) collider->SetEnabled(enabled);
-}
-
 }  // namespace
 
 // ---- the alpaca ----
@@ -155,8 +151,8 @@ void ScStageC6::Prepare() {
     itemClipper->SetActive(false);
     woolParticle->Stop(true);
     dropDish->SetActive(true);
-    EnableCollider(dropDish, false);
-    EnableCollider(itemStrawberry, false);
+    eng::Physics2D::SetCollidersEnabled(dropDish, false);
+    eng::Physics2D::SetCollidersEnabled(itemStrawberry, false);
     if (auto* body = alpaca->gameObject().GetComponent<eng::PolygonCollider2D>()) body->SetEnabled(false);
     else eng::Log::Error(gameObject().scene()->name(), ": ", alpaca->gameObject().Path(), ": the alpaca needs a PolygonCollider2D");
 
@@ -181,7 +177,7 @@ void ScStageC6::BreakedWoodenBox() {
 
 void ScStageC6::TouchItem(ItemObject* itemObj) {
     if (!itemObj || itemObj->itemType != ItemType::Knife) return;
-    EnableCollider(dropDish, true);
+    eng::Physics2D::SetCollidersEnabled(dropDish, true);
 }
 
 // Shearing: while the clippers are carried, the point just above them cuts the tuft under it.
@@ -216,7 +212,7 @@ void ScStageC6::Shear(eng::GameObject* tuft) {
     PlaySe("close", 1);
     if (tuft->name() == kStrawberryTuft) {
         hint->Pass(kHintShear, true);
-        EnableCollider(itemStrawberry, true);
+        eng::Physics2D::SetCollidersEnabled(itemStrawberry, true);
     }
 }
 
@@ -240,7 +236,7 @@ eng::Routine ScStageC6::DoClear() {
     stage->off_btn();
     alpaca->DisableCollider();
     co_await eng::Wait(0.5f);
-    EnableCollider(dropDish, false);
+    eng::Physics2D::SetCollidersEnabled(dropDish, false);
     // Fed, the alpaca lets the hero across its back.
     if (auto* body = alpaca->gameObject().GetComponent<eng::PolygonCollider2D>()) body->SetEnabled(true);
     stage->SetStageClear({}, 0);

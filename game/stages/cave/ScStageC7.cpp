@@ -5,6 +5,7 @@
 #include "CharaHamster.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/registry.h"
+#include "engine/physics/physics2d.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -52,11 +53,6 @@ constexpr float kQuarterTurn = 90;
 constexpr float kTurnSeconds = 1.4f;
 const eng::Color kPressedTint{0.8f, 0.8f, 0.8f, 1};
 
-void SetColliders(eng::GameObject* object, bool on) {
-    if (!object) return;
-    for (eng::Collider2D* c : object->GetComponents<eng::Collider2D>()) c->SetEnabled(on);
-}
-
 void Tint(eng::GameObject* button, eng::Color color) {
     if (!button) return;
     for (eng::SpriteRenderer* sprite : button->GetComponentsInChildren<eng::SpriteRenderer>(true)) sprite->color = color;
@@ -71,7 +67,7 @@ void ScStageC7::Prepare() {
     rotationBtnL->SetActive(false);
     rotationBtnR->SetActive(false);
     hamsterInWheel->SetActive(false);
-    SetColliders(exitGate, true);
+    eng::Physics2D::SetCollidersEnabled(exitGate, true);
     wheelTriggerIn->triggerEnterAction = [this](eng::Collider2D& other) {
         if (IsHero(other)) hasEnterWheelIn = true;
     };
@@ -112,7 +108,7 @@ void ScStageC7::TouchFloorHamster() {
 
 eng::Routine ScStageC7::DoHamsterRun() {
     eng::GameObject* h = &hamster->gameObject();
-    SetColliders(h, false);
+    eng::Physics2D::SetCollidersEnabled(h, false);
     hamster->AnimationRunning(nullptr);
     PlaySe("touch", 1);
     if (auto* tween = h->GetComponent<TweenAssistance>())
@@ -121,7 +117,7 @@ eng::Routine ScStageC7::DoHamsterRun() {
     hamster->AnimationIdle(0.1f);
     co_await eng::Wait(0.1);
     hasShownHamster = true;
-    SetColliders(h, true);
+    eng::Physics2D::SetCollidersEnabled(h, true);
 }
 
 eng::Routine ScStageC7::DoDropHamster() {
@@ -133,7 +129,7 @@ eng::Routine ScStageC7::DoDropHamster() {
     h->transform().SetParent(&wheel->transform(), true);
     h->transform().SetPosition({seat.x, seat.y + 0.3f, seat.z});
     if (hamster->anim) hamster->anim->maskInteraction = eng::MaskInteraction::None;
-    SetColliders(h, false);
+    eng::Physics2D::SetCollidersEnabled(h, false);
     h->SetActive(true);
     eng::TweenPositionY(h, seat.y, 0.2f, eng::Ease::InQuad);
     co_await eng::Wait(0.2);
@@ -203,7 +199,7 @@ eng::Routine ScStageC7::DoClear() {
     co_await eng::Wait(0.2);
     if (isMisstake) co_return;
     stage->off_btn();
-    SetColliders(exitGate, false);
+    eng::Physics2D::SetCollidersEnabled(exitGate, false);
     stage->SetStageClear({}, 0);
 }
 

@@ -37,8 +37,6 @@ namespace {
 constexpr int kHintJacket = 0;
 constexpr int kHintShutter = 1;
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-
 void SetAlpha(eng::SpriteRenderer* sprite, float alpha) {
     eng::Color c = sprite->color;
     c.a = alpha;
@@ -77,8 +75,8 @@ void ScStageC9::Update() {
     const eng::Vec2 p = camera->ScreenToWorldPoint(item->dragingImg->ScreenCenter());
     const eng::Vec3 at = roomLarge->transform().localPosition();
     const eng::Vec2 framed{
-        Lerp(framingLocalFrom.x, framingLocalTo.x, (p.x - framingWorldMin.x) / framingWorldSize.x),
-        Lerp(framingLocalFrom.y, framingLocalTo.y, (p.y - framingWorldMin.y) / framingWorldSize.y)};
+        eng::Lerp(framingLocalFrom.x, framingLocalTo.x, (p.x - framingWorldMin.x) / framingWorldSize.x),
+        eng::Lerp(framingLocalFrom.y, framingLocalTo.y, (p.y - framingWorldMin.y) / framingWorldSize.y)};
     roomLarge->transform().SetLocalPosition({framed.x, framed.y, at.z});
     isRightPos = eng::Vec2::Distance(framed, rightPos) < rightPosTolerance;
 }

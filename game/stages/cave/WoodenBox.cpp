@@ -6,7 +6,6 @@
 #include "engine/motion/tween.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/motion/TweenAssistance.h"
-#include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
 ENG_REGISTER(WoodenBox, [](auto& t) {
@@ -49,7 +48,7 @@ eng::Routine WoodenBox::DoBreak() {
     hammer->Animate(1, kSwing, eng::Ease::InQuad, 0, TweenFlag::All);
     co_await eng::Wait(kSwing);
 
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("break_short", 1);
+    SoundSe::Play("break_short", 1);
     hammer->gameObject().SetActive(false);
     if (hitAction) hitAction();
     if (auto* picture = GetComponent<eng::SpriteRenderer>()) picture->SetEnabled(false);

@@ -6,7 +6,6 @@
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
-#include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
 ENG_REGISTER(CharaBird2, [](auto& t) {
@@ -72,7 +71,7 @@ void CharaBird2::OnAnimationEvent(const eng::Event& e) {
     if (now - prev_eventTime < kEventGap) return;
     prev_eventTime = now;
     if (e.stringValue != "hit") return;
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("click", 1);
+    SoundSe::Play("click", 1);
     if (hitAction) hitAction();
     StopRoutine(crBakuhatsu);
     crBakuhatsu = StartRoutine(DoBakuhatsu());

@@ -53,8 +53,6 @@ namespace {
 constexpr int kHintButton = 0;
 constexpr float kPressedGrey = 0.8f;
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-
 }  // namespace
 
 std::string PointCounterStage::NumberText(float value) {
@@ -112,9 +110,9 @@ void PointCounterStage::ChangeBar(float duration) {
     m_barSize.Kill();
     m_barX.Kill();
     // Not clamped: points past the goal draw a longer bar until the clear brings them back.
-    const eng::Vec2 size{Lerp(barMinW, barMaxW, r) * 100, bar->DrawnSize().y};
+    const eng::Vec2 size{eng::Lerp(barMinW, barMaxW, r) * 100, bar->DrawnSize().y};
     m_barSize = eng::TweenSize(bar, size, duration, eng::Ease::OutQuad);
-    m_barX = eng::TweenLocalPositionX(&bar->gameObject(), Lerp(barMinX, barMaxX, r), duration, eng::Ease::OutQuad);
+    m_barX = eng::TweenLocalPositionX(&bar->gameObject(), eng::Lerp(barMinX, barMaxX, r), duration, eng::Ease::OutQuad);
 }
 
 void PointCounterStage::JudgeClear() {

@@ -3,6 +3,7 @@
 #include "CharaKarate3.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/physics/physics2d.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "game/items/HintController.h"
@@ -61,7 +62,7 @@ void ScStageB6::Prepare() {
 }
 
 void ScStageB6::EnableTouch(eng::GameObject* object, bool enabled) {
-    for (eng::Collider2D* collider : object->GetComponents<eng::Collider2D>()) collider->SetEnabled(enabled);
+    eng::Physics2D::SetCollidersEnabled(object, enabled);
 }
 
 void ScStageB6::TouchKarate() {

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
-#include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
 ENG_REGISTER(CharaGymnast2, [](auto& t) {
@@ -83,7 +82,7 @@ void CharaGymnast2::OnAnimationEvent(eng::TrackEntry&, const eng::Event& e) {
     if (now - prev_eventTime < kEventGap) return;
     prev_eventTime = now;
     if (e.stringValue != "sip") return;
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("supo", 1);
+    SoundSe::Play("supo", 1);
 }
 
 void CharaGymnast2::CompleteHandler(eng::TrackEntry& trackEntry) {

@@ -8,7 +8,6 @@
 #include "engine/motion/tween.h"
 #include "engine/physics/polygon_collider.h"
 #include "game/items/HintController.h"
-#include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
 ENG_REGISTER_RECORD(ScA102Fungi, [](auto& r) { r.Field("ta", &ScA102Fungi::ta); });
@@ -36,7 +35,7 @@ constexpr int kSpotCount = 3;
 eng::PolygonCollider2D* ScA102Fungi::Collider() const { return ta ? ta->GetComponent<eng::PolygonCollider2D>() : nullptr; }
 
 void ScA102Fungi::ShowFungi(float duration) {
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("fungus", 1);
+    SoundSe::Play("fungus", 1);
     ta->gameObject().SetActive(true);
     ta->transform().SetLocalPosition(ta->startPosition);
     ta->transform().SetLocalRotation(ta->startEulerAngles.z);

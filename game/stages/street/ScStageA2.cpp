@@ -16,7 +16,6 @@
 #include "game/items/ItemController.h"
 #include "game/items/ItemObject.h"
 #include "game/motion/TweenAssistance.h"
-#include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 #include "game/stage/ScStage.h"
 
@@ -74,7 +73,7 @@ void Flower2::Grow() {
 eng::Routine Flower2::DoGrow() {
     flowerTw->Animate(1, 0.7f, eng::Ease::InOutSine);
     bud->Animate(1, 0.42f, eng::Ease::InQuad);
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("up_imomushi", 0.5f);
+    SoundSe::Play("up_imomushi", 0.5f);
     co_await eng::Wait(0.21);
     leaf1->Animate(1, 0.63f, eng::Ease::OutQuad);
     co_await eng::Wait(0.21);

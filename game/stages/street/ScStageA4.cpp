@@ -10,7 +10,6 @@
 #include "game/items/HintController.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemObject.h"
-#include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 #include "game/stage/ScStage.h"
 
@@ -101,7 +100,7 @@ void CharaVolley::AnimationIdle() {
 }
 
 void CharaVolley::AnimationToss() {
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("pombo_hit_soft", 0.4f);
+    SoundSe::Play("pombo_hit_soft", 0.4f);
     if (anim) anim->SetAnimation(0, "toss", false);
 }
 
@@ -129,13 +128,12 @@ void CharaVolley::OnAnimationEvent(const eng::Event& e) {
     const float now = eng::Time::time();
     if (now - prev_eventTime < kEventGap) return;
     prev_eventTime = now;
-    SoundSe* se = ScIndex::instance ? ScIndex::instance->se : nullptr;
     if (e.stringValue == "catch") {
         if (catchAction) catchAction();
     } else if (e.stringValue == "eat") {
-        if (se) se->PlaySe("eat", 1);
+        SoundSe::Play("eat", 1);
     } else if (e.stringValue == "jump") {
-        if (se) se->PlaySe("jump", 1);
+        SoundSe::Play("jump", 1);
         if (jumpAction) jumpAction();
     }
 }

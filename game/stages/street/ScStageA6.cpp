@@ -11,7 +11,6 @@
 #include "game/items/HintController.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemObject.h"
-#include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 #include "game/stage/ScStage.h"
 
@@ -84,7 +83,7 @@ void CharaTavik::OnAnimationEvent(const eng::Event& e) {
     if (now - prev_eventTime < kEventGap) return;
     prev_eventTime = now;
     if (e.stringValue != "eat") return;
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("eat", 1);
+    SoundSe::Play("eat", 1);
 }
 
 void CharaTavik::CompleteHandler(eng::TrackEntry& trackEntry) {

@@ -9,7 +9,6 @@
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
-#include "game/shell/ScIndex.h"
 #include "game/shell/SoundSe.h"
 
 ENG_REGISTER(SuicaSeed, [](auto& t) {
@@ -49,7 +48,7 @@ void SuicaSeed::Fly(float a, eng::Vec3 mouthPos) {
     transform().SetLocalRotation(eng::Random::Range(0.0f, 180.0f));
     transform().SetPosition({mouthPos.x, mouthPos.y, startZ});
     gameObject().SetActive(true);
-    if (ScIndex::instance && ScIndex::instance->se) ScIndex::instance->se->PlaySe("close", 1);
+    SoundSe::Play("close", 1);
 }
 
 void SuicaSeed::Hide() { gameObject().SetActive(false); }
